@@ -1,0 +1,3 @@
+#include "frmabout.h"
+
+frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {}

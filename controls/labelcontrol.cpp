@@ -1,0 +1,58 @@
+#include "labelcontrol.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+LabelControl::LabelControl(const QString& caption, bool autoSize, QWidget* parent)
+    : QLabel(parent), autoSize_(autoSize)
+{
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    // Pointer moves over a label belong to the label, not to the window behind it.
+    setMouseTracking(true);
+    setText(caption);
+}
+
+void LabelControl::setCaption(const QString& caption)
+{
+    setText(caption);
+    if (autoSize_)
+        adjustSize();
+}
+
+void LabelControl::setTextColor(const QColor& color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
+QColor LabelControl::textColor() const { return palette().color(QPalette::WindowText); }
+
+void LabelControl::setBorder(bool on)
+{
+    border_ = on;
+    setContentsMargins(on ? QMargins(1, 1, 1, 1) : QMargins());
+    update();
+}
+
+void LabelControl::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!border_)
+        return;
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void LabelControl::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void LabelControl::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void LabelControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}

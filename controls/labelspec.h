@@ -1,0 +1,26 @@
+#pragma once
+
+#include "labelcontrol.h"
+
+#include <QColor>
+#include <Qt>
+
+// One label of a window's stored layout, in twips.
+struct LabelSpec {
+    int left;
+    int top;
+    int width;
+    int height;
+    const char* caption;
+    const char* fontFamily;
+    double points;
+    bool bold;
+    QColor textColor = QColor();  // invalid: the platform's default text colour
+    QColor background = QColor(); // invalid: transparent
+    bool border = false;          // a single black line
+    bool autoSize = true;         // grows and shrinks to its text, keeping its top-left corner
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+};
+
+// Builds the label at its stored place, size and look.
+LabelControl* makeLabel(const LabelSpec& spec, QWidget* parent);

@@ -1,0 +1,4 @@
+// The game clock.
+#include "form1.h"
+
+void Form1::Timer1_Timer() {}
