@@ -1,0 +1,9 @@
+#include "sounds.h"
+
+namespace sounds {
+
+QByteArray defeat() { return {}; }
+QByteArray click() { return {}; }
+QByteArray end() { return {}; }
+
+} // namespace sounds
