@@ -51,8 +51,10 @@ std::optional<Move> completingMove(const board::Cells& cells);
 std::vector<int> neighbourOrder(int lastcell);
 
 // The whole choice: completing move, else the last letter next to the last
-// box, else the last letter in a random empty box. Empty when there is no
-// letter to repeat (box `lastcell` is empty), so no move is made with letter 0.
+// box, else the last letter in a random empty box. Without a completing move
+// it is empty when there is no letter to repeat (`lastcell` is 0 or its box is
+// empty, as after a new game), so no move is made with letter 0, and when no
+// box is empty.
 std::optional<Move> choose(const board::Cells& cells, int lastcell, RandomSource& random);
 
 } // namespace computer
