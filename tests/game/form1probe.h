@@ -1,7 +1,11 @@
 #pragma once
 
+#include "computer.h"
 #include "drawingsurface.h"
 #include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "frmabout.h"
 #include "imagecontrol.h"
 #include "labelcontrol.h"
 

@@ -1,0 +1,286 @@
+// The main window at start-up and a new game.
+#include "fonts.h"
+#include "form1probe.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Answers the next modal message box with `button`; records its texts.
+struct QuestionAnswerer {
+    QString title;
+    QString text;
+    bool asked = false;
+
+    void answerNext(QMessageBox::StandardButton button)
+    {
+        QTimer::singleShot(0, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            asked = true;
+            title = box->windowTitle();
+            text = box->text();
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+            box->button(button)->click();
+        });
+    }
+};
+
+bool showsTile(Form1Probe& p, int k, int letter)
+{
+    return p.box(k)->picture().cacheKey() == p.PIC(letter).cacheKey();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { fonts::installSubstitutes(); }
+
+    void clientAreaIsFixed()
+    {
+        Form1 f;
+        QCOMPARE(f.size(), QSize(530, 392));
+        QCOMPARE(f.minimumSize(), f.maximumSize());
+        QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void boxPlaces_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QPoint>("twipsPlace");
+        QTest::addColumn<QPoint>("pixelPlace");
+        QTest::newRow("box 1, top left") << 1 << QPoint(160, 130) << QPoint(11, 9);
+        QTest::newRow("box 9, top right") << 9 << QPoint(4760, 130) << QPoint(317, 9);
+        QTest::newRow("box 73, bottom left") << 73 << QPoint(160, 4730) << QPoint(11, 315);
+        QTest::newRow("box 81, bottom right") << 81 << QPoint(4760, 4730) << QPoint(317, 315);
+        QTest::newRow("box 41, centre") << 41 << QPoint(2460, 2430) << QPoint(164, 162);
+    }
+
+    void boxPlaces()
+    {
+        QFETCH(int, k);
+        QFETCH(QPoint, twipsPlace);
+        QFETCH(QPoint, pixelPlace);
+        Form1 f;
+        Form1Probe p{f};
+        QCOMPARE(p.boxPlace(k), twipsPlace);
+        QCOMPARE(p.box(k)->geometry(), QRect(pixelPlace, QSize(35, 35)));
+    }
+
+    void chequerShowsSOnEvenRowPlusColumn()
+    {
+        Form1 f;
+        Form1Probe p{f};
+        QVERIFY(!p.PIC(1).isNull());
+        QVERIFY(!p.PIC(2).isNull());
+        for (int k = 1; k <= board::BoxCount; ++k) {
+            const bool even = (board::rowOf(k) + board::columnOf(k)) % 2 == 0;
+            QVERIFY2(showsTile(p, k, even ? 1 : 2), qPrintable(QString::number(k)));
+            QCOMPARE(p.Board()[k], std::int16_t(0));
+        }
+        QVERIFY(showsTile(p, 1, 1));
+        QVERIFY(showsTile(p, 2, 2));
+        QVERIFY(showsTile(p, 10, 2));
+        QVERIFY(showsTile(p, 81, 1));
+    }
+
+    void startUpLabelsAndState()
+    {
+        Form1 f;
+        Form1Probe p{f};
+        QCOMPARE(p.namalbl(1)->text(), QStringLiteral("Ravuzu Radozo:"));
+        QCOMPARE(p.namalbl(2)->text(), QStringLiteral("Player 2:"));
+        QCOMPARE(p.Scorelbl(1)->text(), QStringLiteral("00"));
+        QCOMPARE(p.Scorelbl(2)->text(), QStringLiteral("00"));
+        QCOMPARE(p.giliranlbl()->text(), QStringLiteral("None/Tuyul"));
+        QCOMPARE(p.timelbl()->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(p.namalbl(1)->pos(), QPoint(376, 272));
+        QCOMPARE(p.Scorelbl(2)->pos(), QPoint(464, 288));
+        QCOMPARE(p.giliranlbl()->pos(), QPoint(224, 368));
+        QCOMPARE(p.timelbl()->pos(), QPoint(448, 368));
+        QCOMPARE(p.timelbl()->textColor(), QColor(0, 0, 255));
+        QCOMPARE(p.Nama()[3], QStringLiteral("Com"));
+        QCOMPARE(p.Mode(), std::int16_t(1));
+        QCOMPARE(p.Target(), 0);
+        QCOMPARE(p.Hover(), std::int16_t(3));
+        QCOMPARE(f.Gamesselesai, std::int16_t(-1));
+        QVERIFY(f.Sound);
+        QVERIFY(!f.Hot);
+        QVERIFY(!p.Timer1().isActive());
+        QVERIFY(!p.Timer2().isActive());
+        QCOMPARE(p.Timer1().interval(), 1000);
+        QCOMPARE(p.Timer2().interval(), 500);
+        QCOMPARE(p.tombol(0)->geometry(), QRect(368, 96, 150, 45));
+        QCOMPARE(p.tombol(1)->toolTip(), QStringLiteral("Edit the configuration.."));
+    }
+
+    void releasesBeforeAGameChangeNothing()
+    {
+        Form1 f;
+        Form1Probe p{f};
+        QTest::mouseRelease(p.box(41), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(p.Board()[41], std::int16_t(0));
+        QVERIFY(showsTile(p, 41, 1));
+    }
+
+    void labelsShowNamesAsPlainText()
+    {
+        Form1 f;
+        Form1Probe p{f};
+        p.Nama()[1] = QStringLiteral("<b>x</b>");
+        p.New_game();
+        QCOMPARE(p.namalbl(1)->textFormat(), Qt::PlainText);
+        QCOMPARE(p.giliranlbl()->textFormat(), Qt::PlainText);
+        QCOMPARE(p.giliranlbl()->text(), QStringLiteral("<b>x</b>"));
+        // Sized to all eight characters, not to a bold "x".
+        QVERIFY(p.giliranlbl()->width() > p.giliranlbl()->fontMetrics().horizontalAdvance("xxxxx"));
+    }
+
+    void labelsGrowWithTheirTextFromTheirCorner()
+    {
+        Form1 f;
+        Form1Probe p{f};
+        p.Nama()[1] = QStringLiteral("A much longer name");
+        p.New_game();
+        QCOMPARE(p.giliranlbl()->pos(), QPoint(224, 368));
+        QCOMPARE(p.giliranlbl()->width(), p.giliranlbl()->sizeHint().width());
+    }
+
+    void firstButtonStartsAGameWithoutAsking()
+    {
+        Form1 f;
+        Form1Probe p{f};
+        QuestionAnswerer answerer;
+        QTest::mouseClick(p.tombol(0), Qt::LeftButton);
+        QVERIFY(!answerer.asked);
+        QCOMPARE(f.Gamesselesai, std::int16_t(0));
+        for (int k = 1; k <= board::BoxCount; ++k)
+            QVERIFY(p.box(k)->picture().isNull());
+        QCOMPARE(p.namalbl(1)->text(), QStringLiteral("Ravuzu Radozo:"));
+        QCOMPARE(p.namalbl(2)->text(), QStringLiteral("Player 2:"));
+        QCOMPARE(p.giliranlbl()->text(), QStringLiteral("Ravuzu Radozo"));
+        QCOMPARE(p.timelbl()->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(p.Giliran(), std::int16_t(1));
+        QVERIFY(p.Timer1().isActive());
+    }
+
+    void newGameResetsTheGameButKeepsSettings()
+    {
+        Form1 f;
+        Form1Probe p{f};
+        p.New_game();
+        p.Mode() = 2;
+        p.Target() = 7;
+        f.Sound = false;
+        p.Lastcell() = 40;
+        p.Board()[40] = board::S;
+        p.Score()[1] = 3;
+        p.Score()[3] = 2;
+        p.Giliran() = 3;
+        p.Hours() = 1;
+        p.Scorelbl(1)->setCaption(QStringLiteral("3"));
+        p.timelbl()->setCaption(QStringLiteral("01:02:03"));
+        p.surface()->drawLine({422.5, 392.5}, {1572.5, 392.5});
+
+        p.New_game();
+        QCOMPARE(p.Board()[40], std::int16_t(0));
+        QCOMPARE(p.Score()[1], std::int16_t(0));
+        QCOMPARE(p.Score()[3], std::int16_t(0));
+        QCOMPARE(p.Scorelbl(1)->text(), QStringLiteral("00"));
+        QCOMPARE(p.Giliran(), std::int16_t(1));
+        QCOMPARE(p.Hours(), std::int16_t(0));
+        QVERIFY(p.surface()->lines().isEmpty());
+        QCOMPARE(p.timelbl()->text(), QStringLiteral("01:02:03"));
+        QCOMPARE(p.Mode(), std::int16_t(2));
+        QCOMPARE(p.Target(), 7);
+        QVERIFY(!f.Sound);
+        QCOMPARE(p.Lastcell(), std::int16_t(40));
+        // Against the computer the second label still names player 2 until the settings are applied.
+        QCOMPARE(p.namalbl(2)->text(), QStringLiteral("Player 2:"));
+    }
+
+    void questionDuringAGame_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("resets");
+        QTest::newRow("yes starts a new game") << QMessageBox::Yes << true;
+        QTest::newRow("no leaves the game") << QMessageBox::No << false;
+    }
+
+    void questionDuringAGame()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, resets);
+        Form1 f;
+        Form1Probe p{f};
+        p.New_game();
+        p.Board()[5] = board::O;
+        p.Giliran() = 2;
+        p.Score()[2] = 4;
+        p.surface()->drawLine({422.5, 392.5}, {1572.5, 392.5});
+
+        QuestionAnswerer answerer;
+        answerer.answerNext(answer);
+        p.tombol_Click(0);
+        QVERIFY(answerer.asked);
+        QCOMPARE(answerer.title, QStringLiteral("What's up Dog !!"));
+        QCOMPARE(answerer.text, QStringLiteral("Are you serious to reset the game !!"));
+        QCOMPARE(p.Board()[5], resets ? std::int16_t(0) : std::int16_t(board::O));
+        QCOMPARE(p.Giliran(), resets ? std::int16_t(1) : std::int16_t(2));
+        QCOMPARE(p.Score()[2], resets ? std::int16_t(0) : std::int16_t(4));
+        QCOMPARE(p.surface()->lines().isEmpty(), resets);
+        QVERIFY(p.Timer1().isActive());
+    }
+
+    void newGameCancelsAPendingComputerMove()
+    {
+        Form1 f;
+        Form1Probe p{f};
+        p.New_game();
+        p.Timer2().start();
+        p.New_game();
+        QVERIFY(!p.Timer2().isActive());
+    }
+
+    void linesLieAboveTheTiles()
+    {
+        Form1 f;
+        Form1Probe p{f};
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        // A line through the middle of box 1, which shows its S tile.
+        p.surface()->drawLine({160, 392.5}, {685, 392.5});
+        const QImage shot = f.grab().toImage();
+        QCOMPARE(shot.pixelColor(27, 26), QColor(Qt::black));
+        // A repaint keeps it.
+        f.repaint();
+        QCOMPARE(f.grab().toImage().pixelColor(27, 26), QColor(Qt::black));
+    }
+
+    void closingTheMainWindowClosesTheOthers()
+    {
+        auto* f = new Form1;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        Form1Probe p{*f};
+        f->show();
+        p.tombol_Click(2); // the about box
+        p.tombol_Click(1); // the settings dialog
+        QPointer<QWidget> about = p.aboutBox();
+        QPointer<QWidget> settings = p.settingsDialog();
+        f->close();
+        QTRY_VERIFY(!about || !about->isVisible());
+        QTRY_VERIFY(!settings || !settings->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
