@@ -1,9 +1,73 @@
 // The end of a game and the result window.
 #include "form1.h"
 
+#include "form3.h"
+#include "form3layout.h"
+#include "labelcontrol.h"
+#include "module1.h"
+
+namespace {
+
+constexpr int Sound_defeat = 1;
+constexpr int Sound_end = 3;
+
+// One row of the result table: whose name the window shows (0 none), which
+// of its pictures, and which sound.
+struct ResultRow {
+    int nameIndex;
+    int picture;
+    int soundId;
+};
+
+ResultRow resultRow(int mode, int result)
+{
+    using namespace form3layout;
+    if (result == 0)
+        return {0, DrawPicture, mode == 1 ? Sound_end : Sound_defeat};
+    if (mode == 1)
+        return {result, WinPicture, Sound_end};
+    // Against the computer only player 1 can win, and the name is always theirs.
+    if (result == 1)
+        return {1, WinPicture, Sound_end};
+    return {1, LossPicture, Sound_defeat};
+}
+
+// The one result window, created hidden and centred on the main window when
+// there is none (or only one already closed and on its way out); an open one
+// is reused where it stands. It has no parent: the main window does not own
+// it and can be brought in front of it; closing it destroys it.
+Form3& resultWindowFor(QPointer<Form3>& window, const QWidget& mainWindow)
+{
+    if (!window || window->isClosing()) {
+        window = new Form3();
+        QRect place = window->rect();
+        place.moveCenter(mainWindow.frameGeometry().center());
+        window->move(place.topLeft());
+    }
+    return *window;
+}
+
+} // namespace
+
 void Form1::Game_over(int result)
 {
     Gamesselesai = -1;
     Timer1.stop();
-    (void)result;
+    const ResultRow row = resultRow(Mode, result);
+    const QString text = row.nameIndex == 0 ? QString() : Nama[row.nameIndex];
+    auto fill = [&] {
+        Form3& window = resultWindowFor(resultWindow, *this);
+        window.Label1()->setCaption(text);
+        window.setPicture(window.Picture1(row.picture));
+    };
+    fill();
+    if (Sound)
+        Module1::Play_sound(row.soundId);
+    // Play_sound holds user input back, so no click can close the window
+    // meanwhile; should anything close it all the same, a fresh one shows the result.
+    if (!resultWindow || resultWindow->isClosing())
+        fill();
+    resultWindow->show();
+    resultWindow->raise();
+    resultWindow->activateWindow();
 }

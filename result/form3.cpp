@@ -1,3 +1,89 @@
 #include "form3.h"
 
-Form3::Form3(QWidget* parent) : QWidget(parent) {}
+#include "form3layout.h"
+#include "labelcontrol.h"
+#include "namefit.h"
+#include "twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Form3::Form3(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromLatin1(form3layout::Title));
+    setFixedSize(twips::size(form3layout::ClientWidth, form3layout::ClientHeight));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+
+    Label1_ = makeLabel(form3layout::Label1, this);
+    // The label's text is drawn here, fitted to its fixed box.
+    Label1_->installEventFilter(this);
+    for (int i = 1; i <= 3; ++i)
+        Picture1_[i] = QPixmap(QString::fromLatin1(form3layout::Picture1[i - 1]));
+}
+
+void Form3::setPicture(const QPixmap& picture)
+{
+    Picture_ = picture;
+    update();
+}
+
+bool Form3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label1_ && event->type() == QEvent::Paint) {
+        paintLabel1();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// A name wider than the box is drawn smaller, then cut, never wrapped or
+// spilled over the picture.
+void Form3::paintLabel1()
+{
+    const QRect box = Label1_->contentsRect();
+    const namefit::Fitted fitted = namefit::fitToWidth(
+        Label1_->caption(), Label1_->font(), box.width(), form3layout::Label1MinimumPixelSize);
+    QPainter painter(Label1_);
+    painter.setFont(fitted.font);
+    painter.setPen(Label1_->textColor());
+    painter.drawText(box, int(Label1_->alignment()) | Qt::TextSingleLine, fitted.text);
+}
+
+void Form3::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, Picture_);
+}
+
+// Presses and releases on Label1 stay with the label, so only the window's
+// own surface, the white strips included, makes a click here. Any button does.
+void Form3::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    pressed_ = true;
+}
+
+void Form3::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool click = pressed_ && event->buttons() == Qt::NoButton &&
+                       rect().contains(event->position().toPoint()) &&
+                       !Label1_->geometry().contains(event->position().toPoint());
+    if (event->buttons() == Qt::NoButton)
+        pressed_ = false;
+    if (click)
+        Form_Click();
+}
+
+void Form3::closeEvent(QCloseEvent* event)
+{
+    // Destruction follows later, once the event loop gets back to it.
+    closing_ = true;
+    QWidget::closeEvent(event);
+}
+
+void Form3::Form_Click() { close(); }
