@@ -49,7 +49,10 @@ void ImageControl::mousePressEvent(QMouseEvent* event)
 void ImageControl::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    emit mouseMove(index_, buttonCode(Qt::MouseButton(int(event->buttons()) & 7)));
+    // Every button held, added up: Qt's flags for left, right and middle are
+    // already 1, 2 and 4.
+    emit mouseMove(index_, int(event->buttons() & (Qt::LeftButton | Qt::RightButton |
+                                                    Qt::MiddleButton)));
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)

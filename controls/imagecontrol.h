@@ -6,7 +6,8 @@
 // An image control: shows its picture unscaled from its top-left corner, and
 // reports the mouse the way the game's handlers expect it: moves only over
 // itself (or while a press that began on it lasts), no enter or leave events,
-// buttons as codes 1 left, 2 right, 4 middle.
+// buttons as codes 1 left, 2 right, 4 middle (a move reports the sum of
+// those held).
 class ImageControl : public QWidget {
     Q_OBJECT
 
