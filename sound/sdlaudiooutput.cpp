@@ -1,0 +1,62 @@
+#include "sdlaudiooutput.h"
+
+#include "wavedecoder.h"
+
+#include <SDL.h>
+
+namespace {
+
+// Kept open this long after the last sample, so the device has played its
+// own buffers out and the next click of a running game finds it ready.
+constexpr std::chrono::milliseconds kLinger(1500);
+
+} // namespace
+
+SdlAudioOutput::~SdlAudioOutput() {
+    close();
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioOutput::start(const std::vector<qint16>& samples) {
+    if (device_ != 0)
+        SDL_ClearQueuedAudio(device_);
+    if (samples.empty() || (device_ == 0 && !open()))
+        return;
+    const auto bytes = Uint32(samples.size() * sizeof(qint16));
+    if (SDL_QueueAudio(device_, samples.data(), bytes) == 0)
+        SDL_PauseAudioDevice(device_, 0);
+    planRelease(bytes);
+}
+
+void SdlAudioOutput::releaseIfDrained() {
+    const Uint32 left = SDL_GetQueuedAudioSize(device_);
+    if (left == 0)
+        close();
+    else
+        planRelease(left);
+}
+
+bool SdlAudioOutput::open() {
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    SDL_AudioSpec wanted{};
+    wanted.freq = kPlaybackRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 512;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    return device_ != 0;
+}
+
+void SdlAudioOutput::close() {
+    if (device_ != 0)
+        SDL_CloseAudioDevice(device_);
+    device_ = 0;
+}
+
+void SdlAudioOutput::planRelease(quint32 bytesQueued) {
+    const auto playing = std::chrono::milliseconds(qint64(bytesQueued) / qint64(sizeof(qint16)) *
+                                                   1000 / kPlaybackRate);
+    releaseDue_ = Clock::now() + playing + kLinger;
+}
