@@ -80,6 +80,19 @@ kit::TextLook violetLook() {
     return look;
 }
 
+// A puzzled question mark floating over a head, in a player's colour.
+void paintQuestion(QPainter& p, QPointF at, int pixels, const QColor& colour) {
+    kit::TextLook look;
+    look.top = colour.lighter(170);
+    look.bottom = colour;
+    look.outline = colour.darker(260);
+    look.outlineWidth = 1.5;
+    look.glow = QColor(255, 255, 255, 90);
+    look.glowRadius = 6;
+    const QFont face = letteringFont(QStringLiteral("Nimbus Sans"), pixels, QFont::Black, true);
+    kit::paintText(p, kit::textPath(QStringLiteral("?"), face, at, Qt::AlignHCenter), look);
+}
+
 void fillRadial(QPainter& p, const QImage& image, QPointF centre, qreal radius, const QColor& inner,
                 const QColor& outer) {
     QRadialGradient sky(centre, radius);
@@ -165,6 +178,8 @@ QImage drawPicture() {
                              QStringLiteral("O")};
     figure::paint(p, blue);
     figure::paint(p, red);
+    paintQuestion(p, QPointF(40, 140), 44, kit::blueS());
+    paintQuestion(p, QPointF(160, 128), 52, kit::redO());
     paintWords(p, QStringLiteral("DRAW !!"), 66, 108, violetLook());
     paintWords(p, QStringLiteral("Nobody wins"), 32, 156, violetLook());
     kit::paintTile(p, QRectF(wordsCentre - 88, 188, 50, 52), QStringLiteral("S"), kit::blueS());
