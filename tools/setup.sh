@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev libsdl2-dev libasound2-dev      # the game
+    libxcb1-dev                                   # the about box's task-bar state on X11
     fonts-liberation2 fonts-dejavu-core fontconfig # the windows' fonts
     fonts-urw-base35                              # the asset generator's lettering
     xvfb xdotool x11-utils imagemagick            # the end-to-end test and screenshots
