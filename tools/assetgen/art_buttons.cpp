@@ -11,7 +11,7 @@ namespace {
 
 constexpr QSize faceSize(150, 45);
 constexpr int fineness = 4;
-const QRectF frame(11, 4, 133, 33);
+const QRectF frame(10, 4, 136, 33);
 const QPointF shadowOffset(-4, 4);
 
 QString caption(int index) {
@@ -22,7 +22,7 @@ QString caption(int index) {
 // The caption in script, centred on the frame.
 QPainterPath captionPath(int index) {
     QPainterPath path;
-    path.addText(0, 0, letteringFont("Z003", 30), caption(index));
+    path.addText(0, 0, letteringFont("Z003", 28), caption(index));
     const QRectF ink = path.boundingRect();
     return path.translated(frame.center() - ink.center() + QPointF(0, 1));
 }
@@ -32,7 +32,7 @@ void raisedFrame(QPainter& painter) {
     const qreal radius = frame.height() / 2;
     QPainterPath pill;
     pill.addRoundedRect(frame, radius, radius);
-    softShadow(painter, pill, shadowOffset, 1.2, QColor(110, 110, 110, 200));
+    softShadow(painter, pill, shadowOffset, 1.5, QColor(150, 150, 150));
 
     QLinearGradient body(frame.topLeft(), frame.bottomLeft());
     body.setColorAt(0, QColor(255, 255, 255));

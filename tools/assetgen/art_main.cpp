@@ -15,9 +15,10 @@ const QColor gridGrey(0xa8, 0xa8, 0xa8);
 const int gridX[] = {6, 44, 83, 121, 159, 198, 236, 275, 313, 351};
 const int gridY[] = {6, 44, 83, 121, 160, 198, 236, 275, 313, 352};
 
-const QColor titleLight(120, 195, 255);
+const QColor titleLight(95, 175, 255);
 const QColor titleDark(8, 52, 160);
 const QColor titleOutline(4, 26, 90);
+const QColor letterLight(40, 110, 220); // small lettering: no gloss, a deeper top
 const QColor accentRed(200, 20, 20);
 
 // Text whose ink ends at `right` and whose baseline lies at `baseline`.
@@ -31,7 +32,7 @@ void grid(QPainter& painter) {
     const QRect area(gridX[0], gridY[0], gridX[9] - gridX[0] + 1, gridY[9] - gridY[0] + 1);
     QPainterPath card;
     card.addRect(area);
-    softShadow(painter, card, QPointF(2, 2), 2, QColor(0, 0, 0, 50));
+    softShadow(painter, card, QPointF(2, 2), 2, QColor(0, 0, 0, 40));
     painter.fillRect(area, Qt::white);
     for (int x : gridX)
         painter.fillRect(x, area.top(), 1, area.height(), gridGrey);
@@ -67,7 +68,8 @@ void scoreHeading(QPainter& painter) {
     const QPainterPath heading =
         fittedText(QStringLiteral("Score"), letteringFont("URW Bookman", 60, QFont::DemiBold, true),
                    QRectF(376, 247, 80, 17), Qt::AlignLeft | Qt::AlignBottom);
-    glossy(painter, heading, titleLight, titleDark, titleOutline, 0.6);
+    softShadow(painter, heading, QPointF(1, 1.5), 1, QColor(0, 0, 40, 60));
+    shaded(painter, heading, letterLight, titleDark);
     QLinearGradient fade(376, 0, 512, 0);
     fade.setColorAt(0, accentRed);
     fade.setColorAt(1, QColor(255, 255, 255));
@@ -101,7 +103,7 @@ void turnCaption(QPainter& painter) {
         QStringLiteral("Now playing :"), letteringFont("URW Bookman", 19, QFont::DemiBold, true),
         218, 385);
     softShadow(painter, caption, QPointF(1, 1.5), 1, QColor(0, 0, 40, 70));
-    glossy(painter, caption, titleLight, titleDark, titleOutline, 0.5);
+    shaded(painter, caption, letterLight, titleDark);
 }
 
 } // namespace

@@ -52,22 +52,27 @@ QImage supersampled(QSize size, int factor, const QColor& background,
     return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void glossy(QPainter& painter, const QPainterPath& shape, const QColor& light, const QColor& dark,
-            const QColor& outline, qreal outlineWidth) {
+void shaded(QPainter& painter, const QPainterPath& shape, const QColor& light, const QColor& dark) {
     const QRectF box = shape.boundingRect();
     QLinearGradient body(box.topLeft(), box.bottomLeft());
     body.setColorAt(0, light);
     body.setColorAt(1, dark);
-    painter.save();
     painter.fillPath(shape, body);
+}
+
+void glossy(QPainter& painter, const QPainterPath& shape, const QColor& light, const QColor& dark,
+            const QColor& outline, qreal outlineWidth) {
+    const QRectF box = shape.boundingRect();
+    painter.save();
+    shaded(painter, shape, light, dark);
 
     // The gloss: the upper part of the shape under a wide ellipse.
     QPainterPath shine;
     shine.addEllipse(QRectF(box.left() - box.width() * 0.3, box.top() - box.height() * 0.55,
                             box.width() * 1.6, box.height() * 1.05));
     QLinearGradient fade(box.topLeft(), QPointF(box.left(), box.top() + box.height() * 0.5));
-    fade.setColorAt(0, QColor(255, 255, 255, 210));
-    fade.setColorAt(1, QColor(255, 255, 255, 40));
+    fade.setColorAt(0, QColor(255, 255, 255, 170));
+    fade.setColorAt(1, QColor(255, 255, 255, 25));
     painter.fillPath(shape.intersected(shine), fade);
 
     painter.setPen(QPen(outline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -80,16 +85,21 @@ void softShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, qr
                 const QColor& colour) {
     constexpr int steps = 5;
     const QPainterPath moved = shape.translated(offset);
+    painter.save();
+    painter.fillPath(moved, colour);
+    // The fringe: strokes of growing width outside the shape, each adding a
+    // little of the colour, so it fades out over `blur` pixels.
+    QPainterPath outside;
+    outside.addRect(moved.boundingRect().adjusted(-2 * blur, -2 * blur, 2 * blur, 2 * blur));
+    painter.setClipPath(outside.subtracted(moved));
     QColor layer = colour;
     layer.setAlphaF(colour.alphaF() / steps);
-    painter.save();
     painter.setBrush(Qt::NoBrush);
-    for (int i = steps; i >= 1; --i) {
+    for (int i = 1; i <= steps; ++i) {
         painter.setPen(QPen(layer, 2 * blur * i / steps, Qt::SolidLine, Qt::RoundCap,
                             Qt::RoundJoin));
         painter.drawPath(moved);
     }
-    painter.fillPath(moved, layer);
     painter.restore();
 }
 

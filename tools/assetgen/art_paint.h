@@ -25,13 +25,16 @@ QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& bo
 QImage supersampled(QSize size, int factor, const QColor& background,
                     const std::function<void(QPainter&)>& draw);
 
-// Fills `shape` with a top-to-bottom gradient from `light` to `dark`, strokes
+// Fills `shape` with a top-to-bottom gradient from `light` to `dark`.
+void shaded(QPainter& painter, const QPainterPath& shape, const QColor& light, const QColor& dark);
+
+// Fills `shape` as shaded() does, strokes
 // it with `outline` and lays a white gloss over its upper part.
 void glossy(QPainter& painter, const QPainterPath& shape, const QColor& light, const QColor& dark,
             const QColor& outline, qreal outlineWidth);
 
-// A soft shadow of `shape` moved by `offset`, built from a few widening
-// translucent strokes.
+// A shadow of `shape` moved by `offset`, in `colour`, fading out over
+// `blur` pixels around its edge.
 void softShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, qreal blur,
                 const QColor& colour);
 

@@ -86,7 +86,10 @@ QImage appIcon() {
         painter.setPen(QPen(QColor(0, 0, 128), 1));
         painter.setBrush(QColor(255, 255, 255));
         painter.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
-        glossyS(painter, QRectF(2.5, 2.5, 16, 22), 0.8);
+        // Sixteen colours cannot hold the gloss: a plain deep gradient instead.
+        const QPainterPath s = letterS(QRectF(3, 3, 16, 22));
+        shaded(painter, s, QColor(60, 140, 255), sDark);
+        painter.strokePath(s, QPen(sOutline, 0.9));
         ball(painter, QPointF(22.5, 21), 7.5);
     });
 }
