@@ -25,7 +25,8 @@ const RowLabel rowLabels[] = {
     {"Player 2", 145.5}, {"Sound", 168.5},       {"Adult option", 192.5},
 };
 
-void paintOptionsTitle(QPainter& p) {
+void paintOptionsTitle(QPainter& p)
+{
     kit::TextLook look;
     look.top = QColor(0x8c, 0xb8, 0xff);
     look.bottom = QColor(0x12, 0x37, 0xa8);
@@ -46,7 +47,8 @@ void paintOptionsTitle(QPainter& p) {
     p.fillRect(QRectF(10, 65, 320, 2), rule);
 }
 
-void paintRowLabels(QPainter& p) {
+void paintRowLabels(QPainter& p)
+{
     QLinearGradient panel(0, 70, 0, 205);
     panel.setColorAt(0, QColor(0xe6, 0xef, 0xff));
     panel.setColorAt(1, QColor(0xfa, 0xfc, 0xff));
@@ -66,7 +68,8 @@ void paintRowLabels(QPainter& p) {
 
 // The gear of the settings icon with a green tick over its lower right,
 // drawn without antialiasing: the icon keeps only 16 colours and a 1-bit mask.
-QImage optionsIconAt(int size) {
+QImage optionsIconAt(int size)
+{
     QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     QPainter p(&icon);
@@ -102,7 +105,8 @@ QImage optionsIconAt(int size) {
     return icon;
 }
 
-void paintAboutBackground(QPainter& p, const QImage& image) {
+void paintAboutBackground(QPainter& p, const QImage& image)
+{
     QLinearGradient sky(0, 0, 0, 299);
     sky.setColorAt(0, QColor(0x12, 0x1c, 0x4a));
     sky.setColorAt(1, QColor(0x2a, 0x12, 0x46));
@@ -120,7 +124,8 @@ void paintAboutBackground(QPainter& p, const QImage& image) {
     p.drawRect(QRectF(1, 1, 398, 297)); // inside the 299 rows the window shows
 }
 
-void paintAboutTitle(QPainter& p) {
+void paintAboutTitle(QPainter& p)
+{
     const QString name = QStringLiteral("ZANTER");
     const qreal tile = 50;
     const qreal pitch = 57;
@@ -135,11 +140,13 @@ void paintAboutTitle(QPainter& p) {
 }
 
 void paintAboutLine(QPainter& p, const QString& text, const QFont& face, qreal baseline,
-                    const QColor& colour) {
+                    const QColor& colour)
+{
     p.fillPath(kit::textPath(text, face, QPointF(200, baseline), Qt::AlignHCenter), colour);
 }
 
-void paintAboutCredits(QPainter& p) {
+void paintAboutCredits(QPainter& p)
+{
     const QString family = QStringLiteral("Nimbus Sans");
     paintAboutLine(p, QStringLiteral("Version 1.00"),
                    letteringFont(family, 16, QFont::Normal, true), 110, QColor(0xff, 0xd6, 0x78));
@@ -159,7 +166,8 @@ void paintAboutCredits(QPainter& p) {
 }
 
 // A mouse whose left button is the blue S and whose right button is the red O.
-void paintAboutMouse(QPainter& p) {
+void paintAboutMouse(QPainter& p)
+{
     const QRectF body(182, 234, 36, 46);
     QPainterPath shell;
     shell.addRoundedRect(body, 16, 18);
@@ -194,7 +202,8 @@ void paintAboutMouse(QPainter& p) {
 
 } // namespace
 
-QImage optionsPicture() {
+QImage optionsPicture()
+{
     QImage image = kit::canvas(340, 220, Qt::white);
     QPainter p(&image);
     kit::prepare(p);
@@ -208,11 +217,13 @@ QImage optionsPicture() {
     return image;
 }
 
-QList<QImage> optionsIcon() {
+QList<QImage> optionsIcon()
+{
     return {optionsIconAt(32), optionsIconAt(16)};
 }
 
-QImage aboutPicture() {
+QImage aboutPicture()
+{
     QImage image = kit::canvas(400, 300, Qt::black);
     QPainter p(&image);
     kit::prepare(p);

@@ -19,18 +19,21 @@ struct Arm {
     QPointF hand;
 };
 
-qreal neckY(const Figure& f) {
+qreal neckY(const Figure& f)
+{
     return f.head.y() + 0.9 * f.size;
 }
 
 // How far the shoulders sit below the neck: a glum figure slumps.
-qreal shoulderDrop(const Figure& f) {
+qreal shoulderDrop(const Figure& f)
+{
     if (f.mood == Mood::Glum)
         return 0.75 * f.size;
     return (f.mood == Mood::Cheer ? 0.45 : 0.3) * f.size;
 }
 
-bool armShows(const Figure& f, int side) {
+bool armShows(const Figure& f, int side)
+{
     switch (f.mood) {
     case Mood::Cheer:
         return true;
@@ -45,7 +48,8 @@ bool armShows(const Figure& f, int side) {
 }
 
 // side -1 is the picture's left, +1 its right.
-Arm armOf(const Figure& f, int side) {
+Arm armOf(const Figure& f, int side)
+{
     const qreal s = f.size;
     const qreal x = f.head.x();
     const qreal top = neckY(f);
@@ -57,11 +61,13 @@ Arm armOf(const Figure& f, int side) {
     return {shoulder, {x + side * 1.75 * s, top + 1.75 * s}, {x + side * 2.25 * s, top + 0.95 * s}};
 }
 
-QPen roundPen(const QColor& colour, qreal width) {
+QPen roundPen(const QColor& colour, qreal width)
+{
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void paintArm(QPainter& p, const Figure& f, const Arm& a) {
+void paintArm(QPainter& p, const Figure& f, const Arm& a)
+{
     const qreal s = f.size;
     const qreal edge = 0.05 * s;
     const qreal sleeve = 0.55 * s;
@@ -87,7 +93,8 @@ void paintArm(QPainter& p, const Figure& f, const Arm& a) {
     p.drawLine(a.shoulder + lift, a.elbow + lift);
 }
 
-QPainterPath torsoPath(const Figure& f) {
+QPainterPath torsoPath(const Figure& f)
+{
     const qreal s = f.size;
     const qreal x = f.head.x();
     const qreal top = neckY(f);
@@ -104,7 +111,8 @@ QPainterPath torsoPath(const Figure& f) {
     return torso;
 }
 
-void paintBody(QPainter& p, const Figure& f) {
+void paintBody(QPainter& p, const Figure& f)
+{
     const qreal s = f.size;
     const qreal x = f.head.x();
     const qreal top = neckY(f);
@@ -132,7 +140,8 @@ void paintBody(QPainter& p, const Figure& f) {
     }
 }
 
-void paintHairBack(QPainter& p, const Figure& f) {
+void paintHairBack(QPainter& p, const Figure& f)
+{
     if (f.hairStyle != Hair::Bob)
         return;
     const qreal s = f.size;
@@ -143,7 +152,8 @@ void paintHairBack(QPainter& p, const Figure& f) {
     p.fillPath(back, f.hair.darker(125));
 }
 
-void paintFace(QPainter& p, const Figure& f) {
+void paintFace(QPainter& p, const Figure& f)
+{
     const qreal s = f.size;
     const QPointF c = f.head;
     p.setPen(roundPen(ink, 0.1 * s));
@@ -158,7 +168,8 @@ void paintFace(QPainter& p, const Figure& f) {
     p.drawEllipse(c, 0.95 * s, 1.02 * s);
 }
 
-QPainterPath spikyHair(const Figure& f) {
+QPainterPath spikyHair(const Figure& f)
+{
     const qreal s = f.size;
     const QPointF c = f.head;
     QPainterPath hair;
@@ -178,7 +189,8 @@ QPainterPath spikyHair(const Figure& f) {
     return hair;
 }
 
-QPainterPath bobHair(const Figure& f) {
+QPainterPath bobHair(const Figure& f)
+{
     const qreal s = f.size;
     const QPointF c = f.head;
     QPainterPath hair;
@@ -191,7 +203,8 @@ QPainterPath bobHair(const Figure& f) {
     return hair;
 }
 
-void paintHairFront(QPainter& p, const Figure& f) {
+void paintHairFront(QPainter& p, const Figure& f)
+{
     const QPainterPath hair = f.hairStyle == Hair::Bob ? bobHair(f) : spikyHair(f);
     const QRectF box = hair.boundingRect();
     QLinearGradient sheen(box.topLeft(), box.bottomLeft());
@@ -201,16 +214,19 @@ void paintHairFront(QPainter& p, const Figure& f) {
     p.fillPath(hair, sheen);
 }
 
-QPointF eye(const Figure& f, int side) {
+QPointF eye(const Figure& f, int side)
+{
     return f.head + QPointF(side * 0.36 * f.size, -0.02 * f.size);
 }
 
 // Which side's brow goes up and where the pupils look.
-int shrugSide(const Figure& f) {
+int shrugSide(const Figure& f)
+{
     return f.mood == Mood::ShrugLeft ? -1 : 1;
 }
 
-void paintEye(QPainter& p, const Figure& f, int side) {
+void paintEye(QPainter& p, const Figure& f, int side)
+{
     const qreal s = f.size;
     const QPointF e = eye(f, side);
     if (f.mood == Mood::Cheer) {
@@ -247,7 +263,8 @@ void paintEye(QPainter& p, const Figure& f, int side) {
     p.strokePath(ball, roundPen(ink, 0.05 * s));
 }
 
-void paintBrow(QPainter& p, const Figure& f, int side) {
+void paintBrow(QPainter& p, const Figure& f, int side)
+{
     const qreal s = f.size;
     const QPointF e = eye(f, side);
     qreal inner = -0.4, outer = -0.38, arch = -0.1;
@@ -268,7 +285,8 @@ void paintBrow(QPainter& p, const Figure& f, int side) {
     p.strokePath(brow, roundPen(f.hair.darker(130), 0.09 * s));
 }
 
-QPainterPath teardrop(QPointF tip, qreal size) {
+QPainterPath teardrop(QPointF tip, qreal size)
+{
     QPainterPath drop;
     drop.moveTo(tip);
     drop.cubicTo(tip + QPointF(size * 0.9, size * 1.2), tip + QPointF(size * 0.7, size * 2),
@@ -277,7 +295,8 @@ QPainterPath teardrop(QPointF tip, qreal size) {
     return drop;
 }
 
-void paintDrop(QPainter& p, QPointF tip, qreal size) {
+void paintDrop(QPainter& p, QPointF tip, qreal size)
+{
     const QPainterPath drop = teardrop(tip, size);
     QLinearGradient water(tip, tip + QPointF(0, 2 * size));
     water.setColorAt(0, QColor(200, 235, 255));
@@ -289,7 +308,8 @@ void paintDrop(QPainter& p, QPointF tip, qreal size) {
     p.drawEllipse(tip + QPointF(-size * 0.2, size * 1.3), size * 0.15, size * 0.22);
 }
 
-void paintGrin(QPainter& p, const Figure& f) {
+void paintGrin(QPainter& p, const Figure& f)
+{
     const qreal s = f.size;
     const QPointF c = f.head;
     QPainterPath mouth;
@@ -309,7 +329,8 @@ void paintGrin(QPainter& p, const Figure& f) {
     p.strokePath(mouth, roundPen(ink, 0.06 * s));
 }
 
-void paintMouth(QPainter& p, const Figure& f) {
+void paintMouth(QPainter& p, const Figure& f)
+{
     const qreal s = f.size;
     const QPointF c = f.head;
     if (f.mood == Mood::Cheer) {
@@ -328,7 +349,8 @@ void paintMouth(QPainter& p, const Figure& f) {
     p.strokePath(mouth, roundPen(ink, 0.075 * s));
 }
 
-void paintFeatures(QPainter& p, const Figure& f) {
+void paintFeatures(QPainter& p, const Figure& f)
+{
     const qreal s = f.size;
     const QPointF c = f.head;
     if (f.mood != Mood::Glum) {
@@ -355,7 +377,8 @@ void paintFeatures(QPainter& p, const Figure& f) {
 
 } // namespace
 
-void paint(QPainter& p, const Figure& f) {
+void paint(QPainter& p, const Figure& f)
+{
     p.save();
     for (int side : {-1, 1})
         if (armShows(f, side))
@@ -370,7 +393,8 @@ void paint(QPainter& p, const Figure& f) {
     p.restore();
 }
 
-QPointF rightHand(const Figure& f) {
+QPointF rightHand(const Figure& f)
+{
     return armOf(f, 1).hand;
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 // One pass of a running-sum box blur over a premultiplied image, along rows
 // or along columns. Three passes each way come close to a gaussian.
-void boxBlurPass(QImage& image, int radius, bool alongRows) {
+void boxBlurPass(QImage& image, int radius, bool alongRows)
+{
     const int lines = alongRows ? image.height() : image.width();
     const int length = alongRows ? image.width() : image.height();
     std::vector<QRgb> line(length);
@@ -43,7 +44,8 @@ void boxBlurPass(QImage& image, int radius, bool alongRows) {
     }
 }
 
-void blur(QImage& image, int radius) {
+void blur(QImage& image, int radius)
+{
     const int step = qMax(1, radius / 3);
     for (int pass = 0; pass < 3; ++pass) {
         boxBlurPass(image, step, true);
@@ -53,19 +55,22 @@ void blur(QImage& image, int radius) {
 
 } // namespace
 
-QImage canvas(int width, int height, const QColor& fill) {
+QImage canvas(int width, int height, const QColor& fill)
+{
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(fill);
     return image;
 }
 
-void prepare(QPainter& p) {
+void prepare(QPainter& p)
+{
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-QPainterPath textPath(const QString& text, const QFont& font, QPointF at, Qt::Alignment align) {
+QPainterPath textPath(const QString& text, const QFont& font, QPointF at, Qt::Alignment align)
+{
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF ink = path.boundingRect();
@@ -78,7 +83,8 @@ QPainterPath textPath(const QString& text, const QFont& font, QPointF at, Qt::Al
     return path.translated(dx, dy);
 }
 
-void paintGlow(QPainter& p, const QPainterPath& path, const QColor& colour, int radius) {
+void paintGlow(QPainter& p, const QPainterPath& path, const QColor& colour, int radius)
+{
     const QRect area = path.boundingRect().toAlignedRect().adjusted(-2 * radius, -2 * radius,
                                                                     2 * radius, 2 * radius);
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
@@ -95,7 +101,8 @@ void paintGlow(QPainter& p, const QPainterPath& path, const QColor& colour, int 
     p.drawImage(area.topLeft(), layer);
 }
 
-void paintText(QPainter& p, const QPainterPath& path, const TextLook& look) {
+void paintText(QPainter& p, const QPainterPath& path, const TextLook& look)
+{
     if (look.glowRadius > 0)
         paintGlow(p, path, look.glow, look.glowRadius);
     if (look.shadow.alpha() > 0) {
@@ -123,7 +130,8 @@ void paintText(QPainter& p, const QPainterPath& path, const TextLook& look) {
     p.restore();
 }
 
-void paintTile(QPainter& p, const QRectF& r, const QString& letter, const QColor& base) {
+void paintTile(QPainter& p, const QRectF& r, const QString& letter, const QColor& base)
+{
     const qreal round = r.width() * 0.2;
     p.save();
     p.setPen(Qt::NoPen);
@@ -155,7 +163,8 @@ void paintTile(QPainter& p, const QRectF& r, const QString& letter, const QColor
     p.restore();
 }
 
-void paintCheckMark(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark) {
+void paintCheckMark(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark)
+{
     QPainterPath tick;
     auto at = [&](qreal x, qreal y) {
         return QPointF(r.left() + x * r.width(), r.top() + y * r.height());
@@ -178,7 +187,8 @@ void paintCheckMark(QPainter& p, const QRectF& r, const QColor& light, const QCo
     p.restore();
 }
 
-void paintSparkle(QPainter& p, QPointF centre, qreal size, const QColor& colour) {
+void paintSparkle(QPainter& p, QPointF centre, qreal size, const QColor& colour)
+{
     QPainterPath star;
     const qreal waist = size * 0.18;
     star.moveTo(centre + QPointF(0, -size));
@@ -195,7 +205,8 @@ void paintSparkle(QPainter& p, QPointF centre, qreal size, const QColor& colour)
     p.fillPath(star, colour);
 }
 
-void paintPanel(QPainter& p, const QRectF& r, const QColor& fill, const QColor& rim) {
+void paintPanel(QPainter& p, const QRectF& r, const QColor& fill, const QColor& rim)
+{
     p.save();
     QLinearGradient glass(r.topLeft(), r.bottomLeft());
     glass.setColorAt(0, fill.lighter(140));
@@ -207,7 +218,8 @@ void paintPanel(QPainter& p, const QRectF& r, const QColor& fill, const QColor& 
     p.restore();
 }
 
-qreal roll(quint32& state, qreal low, qreal high) {
+qreal roll(quint32& state, qreal low, qreal high)
+{
     state = state * 1664525u + 1013904223u;
     return low + (high - low) * ((state >> 8) / qreal(1u << 24));
 }

@@ -12,10 +12,12 @@
 namespace art::kit {
 
 // The colours of the game's two letters.
-inline QColor blueS() {
+inline QColor blueS()
+{
     return QColor(0x2f, 0x6b, 0xe0);
 }
-inline QColor redO() {
+inline QColor redO()
+{
     return QColor(0xe0, 0x3a, 0x2f);
 }
 

@@ -12,11 +12,13 @@ namespace art::props {
 
 namespace {
 
-QPen roundPen(const QColor& colour, qreal width) {
+QPen roundPen(const QColor& colour, qreal width)
+{
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QLinearGradient gold(qreal left, qreal right) {
+QLinearGradient gold(qreal left, qreal right)
+{
     QLinearGradient g(left, 0, right, 0);
     g.setColorAt(0, QColor(0x8a, 0x5a, 0x00));
     g.setColorAt(0.3, QColor(0xff, 0xe8, 0x8a));
@@ -25,7 +27,8 @@ QLinearGradient gold(qreal left, qreal right) {
     return g;
 }
 
-void paintGlossBall(QPainter& p, QPointF centre, qreal radius, const QColor& colour) {
+void paintGlossBall(QPainter& p, QPointF centre, qreal radius, const QColor& colour)
+{
     QRadialGradient ball(centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.4);
     ball.setColorAt(0, Qt::white);
     ball.setColorAt(0.25, colour.lighter(130));
@@ -37,7 +40,8 @@ void paintGlossBall(QPainter& p, QPointF centre, qreal radius, const QColor& col
 
 } // namespace
 
-void paintRays(QPainter& p, QPointF centre, qreal radius, int rays, const QColor& colour) {
+void paintRays(QPainter& p, QPointF centre, qreal radius, int rays, const QColor& colour)
+{
     QPainterPath fan;
     for (int i = 0; i < rays; ++i) {
         const qreal from = 2 * M_PI * i / rays;
@@ -56,7 +60,8 @@ void paintRays(QPainter& p, QPointF centre, qreal radius, int rays, const QColor
 }
 
 void paintConfetti(QPainter& p, const QRectF& area, const QRectF& keepClear, int count,
-                   quint32 seed) {
+                   quint32 seed)
+{
     const QColor colours[] = {kit::blueS().lighter(130), kit::redO().lighter(120),
                               QColor(255, 214, 80), QColor(120, 220, 120), Qt::white};
     p.save();
@@ -83,7 +88,8 @@ void paintConfetti(QPainter& p, const QRectF& area, const QRectF& keepClear, int
     p.restore();
 }
 
-void paintRain(QPainter& p, const QRectF& area, int count, quint32 seed) {
+void paintRain(QPainter& p, const QRectF& area, int count, quint32 seed)
+{
     p.save();
     for (int i = 0; i < count; ++i) {
         const QPointF at(kit::roll(seed, area.left(), area.right()),
@@ -95,7 +101,8 @@ void paintRain(QPainter& p, const QRectF& area, int count, quint32 seed) {
     p.restore();
 }
 
-void paintTrophy(QPainter& p, QPointF grip, qreal width) {
+void paintTrophy(QPainter& p, QPointF grip, qreal width)
+{
     const qreal w = width;
     const QPointF top(grip.x(), grip.y() - 1.15 * w);
     p.save();
@@ -129,7 +136,8 @@ void paintTrophy(QPainter& p, QPointF grip, qreal width) {
     p.restore();
 }
 
-void paintCloud(QPainter& p, QPointF centre, qreal width) {
+void paintCloud(QPainter& p, QPointF centre, qreal width)
+{
     const qreal u = width / 4;
     QPainterPath cloud;
     cloud.addRoundedRect(QRectF(centre.x() - 1.9 * u, centre.y() - 0.1 * u, 3.6 * u, 0.85 * u),
@@ -158,14 +166,16 @@ namespace {
 
 const QColor steel(0x2a, 0x2f, 0x3a);
 
-QLinearGradient metal(qreal left, qreal right) {
+QLinearGradient metal(qreal left, qreal right)
+{
     QLinearGradient g(left, 0, right, 0);
     g.setColorAt(0, QColor(0xe8, 0xec, 0xf2));
     g.setColorAt(1, QColor(0x7a, 0x84, 0x96));
     return g;
 }
 
-void paintRobotBody(QPainter& p, QPointF head, qreal s) {
+void paintRobotBody(QPainter& p, QPointF head, qreal s)
+{
     p.setPen(roundPen(steel, 0.05 * s));
     p.setBrush(metal(head.x() - s, head.x() + s));
     p.drawRoundedRect(QRectF(head.x() - 0.9 * s, head.y() + 0.75 * s, 1.8 * s, 2 * s), 0.25 * s,
@@ -179,7 +189,8 @@ void paintRobotBody(QPainter& p, QPointF head, qreal s) {
     paintGlossBall(p, head + QPointF(0, -1.05 * s), 0.16 * s, kit::redO());
 }
 
-void paintRobotHead(QPainter& p, QPointF head, qreal s) {
+void paintRobotHead(QPainter& p, QPointF head, qreal s)
+{
     p.setPen(roundPen(steel, 0.05 * s));
     p.setBrush(metal(head.x() - s, head.x() + s));
     for (int side : {-1, 1})
@@ -206,14 +217,16 @@ void paintRobotHead(QPainter& p, QPointF head, qreal s) {
 
 } // namespace
 
-void paintRobot(QPainter& p, QPointF head, qreal size) {
+void paintRobot(QPainter& p, QPointF head, qreal size)
+{
     p.save();
     paintRobotBody(p, head, size);
     paintRobotHead(p, head, size);
     p.restore();
 }
 
-void paintScoredRun(QPainter& p, QPointF topLeft, qreal tile) {
+void paintScoredRun(QPainter& p, QPointF topLeft, qreal tile)
+{
     const qreal pitch = tile * 1.15;
     const QString letters[] = {QStringLiteral("S"), QStringLiteral("O"), QStringLiteral("S")};
     for (int i = 0; i < 3; ++i) {

@@ -18,22 +18,26 @@ namespace {
 const QRectF nameBox(248, 56, 225, 42);
 const qreal wordsCentre = nameBox.center().x();
 
-QRectF plate() {
+QRectF plate()
+{
     return nameBox.adjusted(-5, -7, 3, 7);
 }
 
-void paintNamePlate(QPainter& p) {
+void paintNamePlate(QPainter& p)
+{
     kit::paintPanel(p, plate(), QColor(14, 10, 44, 225), QColor(255, 214, 120, 210));
 }
 
-QFont wordsFont(int pixels) {
+QFont wordsFont(int pixels)
+{
     return letteringFont(QStringLiteral("Nimbus Sans"), pixels, QFont::Black, true);
 }
 
 // Words centred under the name, shrunk when needed to stay inside the
 // picture's right part.
 void paintWords(QPainter& p, const QString& text, int pixels, qreal baseline,
-                const kit::TextLook& look) {
+                const kit::TextLook& look)
+{
     const qreal room = nameBox.width() - 2 * look.outlineWidth - 4;
     QPainterPath path =
         kit::textPath(text, wordsFont(pixels), QPointF(wordsCentre, baseline), Qt::AlignHCenter);
@@ -44,7 +48,8 @@ void paintWords(QPainter& p, const QString& text, int pixels, qreal baseline,
     kit::paintText(p, path, look);
 }
 
-kit::TextLook goldLook() {
+kit::TextLook goldLook()
+{
     kit::TextLook look;
     look.top = QColor(255, 248, 200);
     look.bottom = QColor(245, 160, 30);
@@ -56,7 +61,8 @@ kit::TextLook goldLook() {
     return look;
 }
 
-kit::TextLook steelLook() {
+kit::TextLook steelLook()
+{
     kit::TextLook look;
     look.top = QColor(235, 242, 255);
     look.bottom = QColor(110, 135, 180);
@@ -68,7 +74,8 @@ kit::TextLook steelLook() {
     return look;
 }
 
-kit::TextLook violetLook() {
+kit::TextLook violetLook()
+{
     kit::TextLook look;
     look.top = Qt::white;
     look.bottom = QColor(205, 185, 255);
@@ -81,7 +88,8 @@ kit::TextLook violetLook() {
 }
 
 // A puzzled question mark floating over a head, in a player's colour.
-void paintQuestion(QPainter& p, QPointF at, int pixels, const QColor& colour) {
+void paintQuestion(QPainter& p, QPointF at, int pixels, const QColor& colour)
+{
     kit::TextLook look;
     look.top = colour.lighter(170);
     look.bottom = colour;
@@ -94,7 +102,8 @@ void paintQuestion(QPainter& p, QPointF at, int pixels, const QColor& colour) {
 }
 
 void fillRadial(QPainter& p, const QImage& image, QPointF centre, qreal radius, const QColor& inner,
-                const QColor& outer) {
+                const QColor& outer)
+{
     QRadialGradient sky(centre, radius);
     sky.setColorAt(0, inner);
     sky.setColorAt(1, outer);
@@ -103,7 +112,8 @@ void fillRadial(QPainter& p, const QImage& image, QPointF centre, qreal radius, 
 
 } // namespace
 
-QImage winPicture() {
+QImage winPicture()
+{
     QImage image = kit::canvas(479, 385, Qt::black);
     QPainter p(&image);
     kit::prepare(p);
@@ -124,7 +134,8 @@ QImage winPicture() {
     return image;
 }
 
-QImage lossPicture() {
+QImage lossPicture()
+{
     QImage image = kit::canvas(479, 380, Qt::black);
     QPainter p(&image);
     kit::prepare(p);
@@ -152,7 +163,8 @@ QImage lossPicture() {
     return image;
 }
 
-QImage drawPicture() {
+QImage drawPicture()
+{
     QImage image = kit::canvas(479, 384, Qt::black);
     QPainter p(&image);
     kit::prepare(p);
