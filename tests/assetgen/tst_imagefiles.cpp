@@ -35,7 +35,9 @@ quint32 le32(const QByteArray& bytes, int at) {
            quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
 }
 
-int le16(const QByteArray& bytes, int at) { return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8; }
+int le16(const QByteArray& bytes, int at) {
+    return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8;
+}
 
 bool allOpaque(const QImage& image) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
@@ -95,9 +97,9 @@ void TestImageFiles::bitmapsRoundTripExactly() {
     QFETCH(QSize, size);
     const QImage image = patterned(size.width(), size.height(), 1 << 20);
     const QByteArray file = bits == 24 ? imagefiles::bmp24(image) : imagefiles::bmp32(image);
-    QCOMPARE(le32(file, 14), 40u);          // BITMAPINFOHEADER
-    QCOMPARE(le16(file, 28), bits);         // bit count
-    QCOMPARE(le32(file, 30), 0u);           // BI_RGB
+    QCOMPARE(le32(file, 14), 40u);  // BITMAPINFOHEADER
+    QCOMPARE(le16(file, 28), bits); // bit count
+    QCOMPARE(le32(file, 30), 0u);   // BI_RGB
     QCOMPARE(le32(file, 2), quint32(file.size()));
     compareRgb(decode(file, "bmp").convertToFormat(QImage::Format_RGB32), image);
 }
@@ -117,8 +119,8 @@ void TestImageFiles::bitmap24HasPaintSizes() {
     image.fill(Qt::white);
     const QByteArray file = imagefiles::bmp24(image);
     QCOMPARE(file.size(), bytes);
-    QCOMPARE(le32(file, 10), 54u);                      // pixels right after the headers
-    QCOMPARE(le32(file, 34), quint32(bytes - 54));      // image size counts the tail
+    QCOMPARE(le32(file, 10), 54u);                 // pixels right after the headers
+    QCOMPARE(le32(file, 34), quint32(bytes - 54)); // image size counts the tail
     QVERIFY(file.endsWith(QByteArray(2, '\0')));
 }
 
@@ -169,7 +171,8 @@ void TestImageFiles::gifReducesManyColoursToClosePalette() {
         for (int x = 0; x < 256; ++x)
             image.setPixel(x, y, qRgb(x, 255 - x, y * 4));
     }
-    const QImage read = decode(imagefiles::gif(image), "gif").convertToFormat(QImage::Format_ARGB32);
+    const QImage read =
+        decode(imagefiles::gif(image), "gif").convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(read.size(), image.size());
     QVERIFY(allOpaque(read));
     QSet<QRgb> used;

@@ -22,9 +22,15 @@ int countPixels(const QImage& image, const std::function<bool(QRgb)>& wanted) {
     return count;
 }
 
-bool isRed(QRgb c) { return qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 80; }
-bool isBlue(QRgb c) { return qBlue(c) > 150 && qRed(c) < 100; }
-bool isLight(QRgb c) { return qRed(c) >= 225 && qGreen(c) >= 225 && qBlue(c) >= 225; }
+bool isRed(QRgb c) {
+    return qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 80;
+}
+bool isBlue(QRgb c) {
+    return qBlue(c) > 150 && qRed(c) < 100;
+}
+bool isLight(QRgb c) {
+    return qRed(c) >= 225 && qGreen(c) >= 225 && qBlue(c) >= 225;
+}
 
 } // namespace
 

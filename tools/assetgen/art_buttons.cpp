@@ -59,10 +59,16 @@ QImage face(int index, bool framed, const QColor& ink) {
 
 } // namespace
 
-QImage buttonPlain(int index) { return face(index, false, Qt::black); }
+QImage buttonPlain(int index) {
+    return face(index, false, Qt::black);
+}
 
-QImage buttonHover(int index) { return face(index, true, Qt::black); }
+QImage buttonHover(int index) {
+    return face(index, true, Qt::black);
+}
 
-QImage buttonPressed(int index) { return face(index, true, QColor(220, 0, 0)); }
+QImage buttonPressed(int index) {
+    return face(index, true, QColor(220, 0, 0));
+}
 
 } // namespace art

@@ -48,9 +48,9 @@ void titleLogo(QPainter& painter) {
     softShadow(painter, title, QPointF(2, 3), 2, QColor(0, 0, 40, 90));
     glossy(painter, title, titleLight, titleDark, titleOutline, 1.2);
 
-    const QPainterPath motto = fittedText(QStringLiteral("the S-O-S game"),
-                                          letteringFont("Z003", 40), QRectF(366, 68, 96, 18),
-                                          Qt::AlignLeft | Qt::AlignVCenter);
+    const QPainterPath motto =
+        fittedText(QStringLiteral("the S-O-S game"), letteringFont("Z003", 40),
+                   QRectF(366, 68, 96, 18), Qt::AlignLeft | Qt::AlignVCenter);
     painter.fillPath(motto, QColor(40, 40, 60));
 
     const QRectF badge(470, 68, 50, 18);
@@ -83,9 +83,9 @@ void makerLogo(QPainter& painter) {
     disc.addEllipse(emblem);
     softShadow(painter, disc, QPointF(1.5, 2), 1.5, QColor(0, 0, 0, 80));
     glossy(painter, disc, QColor(255, 215, 90), QColor(215, 110, 0), QColor(120, 60, 0), 1);
-    const QPainterPath monogram = fittedText(
-        QStringLiteral("R"), letteringFont("URW Bookman", 80, QFont::DemiBold, true),
-        emblem.adjusted(9, 7, -9, -8));
+    const QPainterPath monogram =
+        fittedText(QStringLiteral("R"), letteringFont("URW Bookman", 80, QFont::DemiBold, true),
+                   emblem.adjusted(9, 7, -9, -8));
     painter.fillPath(monogram, QColor(110, 40, 0));
 
     const QPainterPath name = fittedText(QStringLiteral("Radozo"),
@@ -99,9 +99,9 @@ void makerLogo(QPainter& painter) {
 
 // "Now playing :" ending just left of the turn label, on its baseline.
 void turnCaption(QPainter& painter) {
-    const QPainterPath caption = textEndingAt(
-        QStringLiteral("Now playing :"), letteringFont("URW Bookman", 19, QFont::DemiBold, true),
-        218, 385);
+    const QPainterPath caption =
+        textEndingAt(QStringLiteral("Now playing :"),
+                     letteringFont("URW Bookman", 19, QFont::DemiBold, true), 218, 385);
     softShadow(painter, caption, QPointF(1, 1.5), 1, QColor(0, 0, 40, 70));
     shaded(painter, caption, letterLight, titleDark);
 }

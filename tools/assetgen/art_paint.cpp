@@ -96,8 +96,8 @@ void softShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, qr
     layer.setAlphaF(colour.alphaF() / steps);
     painter.setBrush(Qt::NoBrush);
     for (int i = 1; i <= steps; ++i) {
-        painter.setPen(QPen(layer, 2 * blur * i / steps, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
+        painter.setPen(
+            QPen(layer, 2 * blur * i / steps, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(moved);
     }
     painter.restore();

@@ -35,8 +35,8 @@ QPainterPath letterS(const QRectF& box) {
 // A red ball lit from the upper left, with its shadow.
 void ball(QPainter& painter, QPointF centre, qreal radius) {
     QPainterPath shadow;
-    shadow.addEllipse(QPointF(centre.x() + radius * 0.1, centre.y() + radius * 0.92),
-                      radius * 0.8, radius * 0.16);
+    shadow.addEllipse(QPointF(centre.x() + radius * 0.1, centre.y() + radius * 0.92), radius * 0.8,
+                      radius * 0.16);
     softShadow(painter, shadow, {0, 0}, radius * 0.12, QColor(0, 0, 0, 70));
 
     QRadialGradient body(centre, radius, centre - QPointF(radius, radius) * 0.45);

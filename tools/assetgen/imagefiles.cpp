@@ -12,7 +12,9 @@ constexpr int fileHeaderSize = 14;
 constexpr int pixelsPerMetre = 3780; // 96 dots per inch
 constexpr int paintTail = 2;         // zero bytes after a 24-bit bitmap's pixels
 
-void put8(QByteArray& out, int value) { out.append(char(value & 0xff)); }
+void put8(QByteArray& out, int value) {
+    out.append(char(value & 0xff));
+}
 
 void put16(QByteArray& out, int value) {
     put8(out, value);
@@ -24,7 +26,9 @@ void put32(QByteArray& out, quint32 value) {
     put16(out, int(value >> 16));
 }
 
-int paddedRow(int bytes) { return (bytes + 3) / 4 * 4; }
+int paddedRow(int bytes) {
+    return (bytes + 3) / 4 * 4;
+}
 
 // BITMAPINFOHEADER, uncompressed; a positive height: rows stored bottom-up.
 void putInfoHeader(QByteArray& out, int width, int height, int bitCount, quint32 imageSize) {
@@ -123,7 +127,8 @@ QByteArray iconImage(const QImage& image) {
         const int row = h - 1 - y;
         for (int x = 0; x < w; ++x) {
             if (qAlpha(argb.pixel(x, y)) < 128) {
-                andBits[row * andRow + x / 8] = char(andBits[row * andRow + x / 8] | (0x80 >> (x % 8)));
+                andBits[row * andRow + x / 8] =
+                    char(andBits[row * andRow + x / 8] | (0x80 >> (x % 8)));
                 continue; // transparent: index 0 under a set mask bit
             }
             const int index = indexed.indices[size_t(y) * size_t(w) + size_t(x)];
@@ -136,9 +141,13 @@ QByteArray iconImage(const QImage& image) {
 
 } // namespace
 
-QByteArray bmp24(const QImage& image) { return bitmapFile(image, 3, paintTail); }
+QByteArray bmp24(const QImage& image) {
+    return bitmapFile(image, 3, paintTail);
+}
 
-QByteArray bmp32(const QImage& image) { return bitmapFile(image, 4, 0); }
+QByteArray bmp32(const QImage& image) {
+    return bitmapFile(image, 4, 0);
+}
 
 QByteArray gif(const QImage& image) {
     const IndexedImage indexed = quantise(image.convertToFormat(QImage::Format_RGB32), 255);

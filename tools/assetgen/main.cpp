@@ -43,9 +43,9 @@ class Writer {
     }
 
     void icon(const QString& name, const QList<QImage>& images) {
-        const bool drawn = !images.isEmpty() &&
-                           std::none_of(images.begin(), images.end(),
-                                        [](const QImage& image) { return image.isNull(); });
+        const bool drawn =
+            !images.isEmpty() && std::none_of(images.begin(), images.end(),
+                                              [](const QImage& image) { return image.isNull(); });
         bytes("pictures/" + name, drawn ? imagefiles::ico16(images) : QByteArray());
     }
 

@@ -90,9 +90,8 @@ QList<QRgb> medianCut(std::vector<Entry> entries, int maxColours) {
         int widest = -1;
         int widestSpan = 0;
         for (int i = 0; i < int(boxes.size()); ++i) {
-            const int span = boxes[i].end - boxes[i].begin > 1
-                                 ? widestAxis(entries, boxes[i]).second
-                                 : 0;
+            const int span =
+                boxes[i].end - boxes[i].begin > 1 ? widestAxis(entries, boxes[i]).second : 0;
             if (span > widestSpan) {
                 widestSpan = span;
                 widest = i;
@@ -117,7 +116,9 @@ int distance(QRgb a, QRgb b) {
     return 2 * dr * dr + 4 * dg * dg + 3 * db * db;
 }
 
-bool isClear(QRgb colour) { return qAlpha(colour) < 128; }
+bool isClear(QRgb colour) {
+    return qAlpha(colour) < 128;
+}
 
 uint8_t nearest(const QList<QRgb>& palette, QRgb colour) {
     int best = 0;
