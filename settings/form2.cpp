@@ -1,12 +1,12 @@
 #include "form2.h"
 
+#include "checkboxcontrol.h"
 #include "fonts.h"
 #include "form2_layout.h"
 #include "labelcontrol.h"
 #include "targettext.h"
 #include "twips.h"
 
-#include <QCheckBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -19,7 +19,8 @@
 
 namespace {
 
-QFont dialogFont(bool bold) {
+QFont dialogFont(bool bold)
+{
     return fonts::designFont(QString::fromLatin1(form2layout::FontFamily), form2layout::FontPoints,
                              bold);
 }
@@ -31,7 +32,8 @@ const QColor Form2::OtherMode(0xC0, 0xC0, 0xC0);
 
 Form2::Form2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Options"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/Options_icon.ico")));
@@ -47,7 +49,8 @@ Form2::Form2(QWidget* parent)
 }
 
 // The stored layout: every control at its place with its stored look.
-void Form2::buildControls() {
+void Form2::buildControls()
+{
     for (int i = 1; i <= 2; ++i) {
         const form2layout::ModeLabelSpec& spec = form2layout::mode1[i - 1];
         mode1_[i] = makeLabel(spec.label, this);
@@ -60,7 +63,12 @@ void Form2::buildControls() {
     for (int i = 1; i <= 2; ++i) {
         Text1_[i] = makeTextBox(form2layout::Text1[i - 1]);
         Option1_[i] = makeOptionButton(form2layout::Option1[i - 1]);
+        connect(Option1_[i], &QPushButton::toggled, this, [this, i](bool selected) {
+            if (selected)
+                optionSelected(i);
+        });
     }
+    optionSelected(Option1_[1]->isChecked() ? 1 : 2);
     Check1_ = makeCheckBox(form2layout::Check1);
     connect(Check1_, &QCheckBox::stateChanged, this, &Form2::Check1_Click);
     Command2_ = makeCommandButton(form2layout::Command2);
@@ -71,7 +79,8 @@ void Form2::buildControls() {
     Command1_->setFocus();
 }
 
-void Form2::place(QWidget* control, const form2layout::ControlSpec& spec) {
+void Form2::place(QWidget* control, const form2layout::ControlSpec& spec)
+{
     control->setGeometry(twips::rect(spec.left, spec.top, spec.width, spec.height));
     control->setFont(dialogFont(spec.bold));
     if (spec.tooltip)
@@ -93,7 +102,8 @@ void Form2::place(QWidget* control, const form2layout::ControlSpec& spec) {
 }
 
 // Flat: a single black line around a white box.
-QLineEdit* Form2::makeTextBox(const form2layout::ControlSpec& spec) {
+QLineEdit* Form2::makeTextBox(const form2layout::ControlSpec& spec)
+{
     auto* box = new QLineEdit(QString::fromLatin1(spec.text), this);
     box->setMaxLength(spec.maxLength);
     box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; }"));
@@ -101,8 +111,9 @@ QLineEdit* Form2::makeTextBox(const form2layout::ControlSpec& spec) {
     return box;
 }
 
-QCheckBox* Form2::makeCheckBox(const form2layout::ControlSpec& spec) {
-    auto* box = new QCheckBox(QString::fromLatin1(spec.text), this);
+QCheckBox* Form2::makeCheckBox(const form2layout::ControlSpec& spec)
+{
+    auto* box = new CheckBoxControl(QString::fromLatin1(spec.text), this);
     box->setTristate(spec.value == Qt::PartiallyChecked);
     box->setCheckState(spec.value);
     place(box, spec);
@@ -110,7 +121,8 @@ QCheckBox* Form2::makeCheckBox(const form2layout::ControlSpec& spec) {
 }
 
 // A push button that stays pressed while selected; the two of them form one group.
-QPushButton* Form2::makeOptionButton(const form2layout::ControlSpec& spec) {
+QPushButton* Form2::makeOptionButton(const form2layout::ControlSpec& spec)
+{
     auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
     button->setCheckable(true);
     button->setAutoExclusive(true);
@@ -122,7 +134,8 @@ QPushButton* Form2::makeOptionButton(const form2layout::ControlSpec& spec) {
 
 // Neither button is the default: outside a QDialog an auto-default button
 // answers Enter only while it has the focus, and nothing answers Escape.
-QPushButton* Form2::makeCommandButton(const form2layout::ControlSpec& spec) {
+QPushButton* Form2::makeCommandButton(const form2layout::ControlSpec& spec)
+{
     auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
     button->setAutoDefault(true);
     button->setDefault(false);
@@ -131,7 +144,8 @@ QPushButton* Form2::makeCommandButton(const form2layout::ControlSpec& spec) {
 }
 
 // Focus moves in the order of the stored tab indexes; the labels take none.
-void Form2::chainTabOrder() {
+void Form2::chainTabOrder()
+{
     namespace layout = form2layout;
     std::vector<std::pair<int, QWidget*>> order = {
         {layout::Text2.tabIndex, Text2_},           {layout::Check2.tabIndex, Check2_},
@@ -145,24 +159,35 @@ void Form2::chainTabOrder() {
         QWidget::setTabOrder(order[k - 1].second, order[k].second);
 }
 
-void Form2::paintEvent(QPaintEvent*) {
+// As in an option group on Windows, Tab stops only at the selected button.
+void Form2::optionSelected(int index)
+{
+    for (int i = 1; i <= 2; ++i)
+        Option1_[i]->setFocusPolicy(i == index ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Form2::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.drawPixmap(0, 0, Options_picture);
 }
 
-void Form2::mode1_Click(int index) {
+void Form2::mode1_Click(int index)
+{
     mode1_[index]->setTextColor(ChosenMode);
     mode1_[index == 1 ? 2 : 1]->setTextColor(OtherMode);
 }
 
-void Form2::Check2_Click() {
+void Form2::Check2_Click()
+{
     Text2_->setEnabled(Check2_->checkState() == Qt::Unchecked);
 }
 
 // The adult box is disabled and never ticked: its click changes nothing.
 void Form2::Check1_Click() {}
 
-void Form2::Command1_Click() {
+void Form2::Command1_Click()
+{
     if (Check2_->checkState() == Qt::Unchecked && targettext::readNumber(Text2_->text()) < 1) {
         QMessageBox refusal(QMessageBox::Critical, QStringLiteral("Where's your brain ??"),
                             QStringLiteral("The range is 1 to >1, stupid people can't play this "
@@ -176,6 +201,7 @@ void Form2::Command1_Click() {
     close();
 }
 
-void Form2::Command2_Click() {
+void Form2::Command2_Click()
+{
     close();
 }

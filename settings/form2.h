@@ -21,7 +21,7 @@ struct ControlSpec;
 class Form2 : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit Form2(QWidget* parent = nullptr);
 
     // The mode label with this text colour is the chosen mode; the other is silver.
@@ -45,15 +45,15 @@ class Form2 : public QWidget {
     void Command1_Click();
     void Command2_Click();
 
-  signals:
+signals:
     // "&Okey" passed its check: the settings are to be read now, while the
     // dialog is still open; it closes once the receivers return.
     void okeyAccepted();
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     void buildControls();
     void place(QWidget* control, const form2layout::ControlSpec& spec);
     QLineEdit* makeTextBox(const form2layout::ControlSpec& spec);
@@ -61,6 +61,7 @@ class Form2 : public QWidget {
     QPushButton* makeOptionButton(const form2layout::ControlSpec& spec);
     QPushButton* makeCommandButton(const form2layout::ControlSpec& spec);
     void chainTabOrder();
+    void optionSelected(int index);
 
     QPixmap Options_picture;
     Indexed<LabelControl*, 1, 2> mode1_{};
