@@ -11,7 +11,7 @@
 // Module1's player, and it records every wave image it is handed.
 // Link zanter_sound and zanter_assets; include tests/sound.
 class FakePlayer : public SoundPlayer {
-  public:
+public:
     FakePlayer() { Module1::setPlayer(this); }
     ~FakePlayer() override { Module1::setPlayer(nullptr); }
     FakePlayer(const FakePlayer&) = delete;
@@ -21,14 +21,16 @@ class FakePlayer : public SoundPlayer {
 
     // The sound id of each image played, in order: 1 defeat, 2 click, 3 end,
     // 0 for bytes that are none of the game's sounds.
-    QList<int> ids() const {
+    QList<int> ids() const
+    {
         QList<int> result;
         for (const QByteArray& image : images)
             result.append(idOf(image));
         return result;
     }
 
-    static int idOf(const QByteArray& image) {
+    static int idOf(const QByteArray& image)
+    {
         for (int id = 1; id <= 3; ++id) {
             if (loadCustomResource(u"SOUNDS", id) == image)
                 return id;

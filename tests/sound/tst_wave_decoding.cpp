@@ -10,7 +10,8 @@ using namespace wavebuilder;
 
 namespace {
 
-QByteArray garbage(int count) {
+QByteArray garbage(int count)
+{
     QByteArray bytes(count, '\0');
     quint32 state = 12345u;
     for (char& b : bytes) {
@@ -20,7 +21,8 @@ QByteArray garbage(int count) {
     return bytes;
 }
 
-QByteArray wellFormed() {
+QByteArray wellFormed()
+{
     return riff(pcm8Mono() + chunk("data", ramp8(1000)));
 }
 
@@ -29,7 +31,7 @@ QByteArray wellFormed() {
 class WaveDecoding : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void brokenImagesGiveNoSamples_data();
     void brokenImagesGiveNoSamples();
     void sampleCountComesFromDataNeverFromFact_data();
@@ -37,7 +39,8 @@ class WaveDecoding : public QObject {
     void otherRatesAndChannelsAreConvertedAtLoad();
 };
 
-void WaveDecoding::brokenImagesGiveNoSamples_data() {
+void WaveDecoding::brokenImagesGiveNoSamples_data()
+{
     QTest::addColumn<QByteArray>("image");
     const QByteArray good = wellFormed();
     QByteArray notWave = good;
@@ -64,12 +67,14 @@ void WaveDecoding::brokenImagesGiveNoSamples_data() {
     QTest::newRow("12-bit samples") << riff(fmt(1, 1, 22050, 12) + chunk("data", ramp8(1000)));
 }
 
-void WaveDecoding::brokenImagesGiveNoSamples() {
+void WaveDecoding::brokenImagesGiveNoSamples()
+{
     QFETCH(QByteArray, image);
     QCOMPARE(decodeWave(image).size(), size_t(0));
 }
 
-void WaveDecoding::sampleCountComesFromDataNeverFromFact_data() {
+void WaveDecoding::sampleCountComesFromDataNeverFromFact_data()
+{
     QTest::addColumn<QByteArray>("image");
     QTest::addColumn<int>("samples");
     const QByteArray data = chunk("data", ramp8(1000));
@@ -85,7 +90,8 @@ void WaveDecoding::sampleCountComesFromDataNeverFromFact_data() {
     QTest::newRow("bytes after the form") << wellFormed() + QByteArray(2, '\0') << 1000;
 }
 
-void WaveDecoding::sampleCountComesFromDataNeverFromFact() {
+void WaveDecoding::sampleCountComesFromDataNeverFromFact()
+{
     QFETCH(QByteArray, image);
     QFETCH(int, samples);
     const std::vector<qint16> decoded = decodeWave(image);
@@ -95,7 +101,8 @@ void WaveDecoding::sampleCountComesFromDataNeverFromFact() {
     QCOMPARE(qRound(decoded.back() / 256.0), 28 + (samples - 1) % 200 - 128);
 }
 
-void WaveDecoding::otherRatesAndChannelsAreConvertedAtLoad() {
+void WaveDecoding::otherRatesAndChannelsAreConvertedAtLoad()
+{
     // One second of 44.1 kHz 16-bit stereo becomes one second in the
     // device's format.
     const QByteArray frames(44100 * 4, '\0');

@@ -15,17 +15,20 @@ struct Chunk {
     qsizetype body; // offset of the chunk's body in the image
 };
 
-quint32 le32At(const QByteArray& bytes, qsizetype at) {
+quint32 le32At(const QByteArray& bytes, qsizetype at)
+{
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
-quint16 le16At(const QByteArray& bytes, qsizetype at) {
+quint16 le16At(const QByteArray& bytes, qsizetype at)
+{
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
 // The chunks of the RIFF form in order, walked independently of the code
 // under test.
-QList<Chunk> chunksOf(const QByteArray& image) {
+QList<Chunk> chunksOf(const QByteArray& image)
+{
     QList<Chunk> chunks;
     const qsizetype formEnd = 8 + qsizetype(le32At(image, 4));
     for (qsizetype at = 12; at + 8 <= formEnd;) {
@@ -36,7 +39,8 @@ QList<Chunk> chunksOf(const QByteArray& image) {
     return chunks;
 }
 
-const Chunk* find(const QList<Chunk>& chunks, const char* id) {
+const Chunk* find(const QList<Chunk>& chunks, const char* id)
+{
     for (const Chunk& c : chunks) {
         if (c.id == id)
             return &c;
@@ -46,7 +50,8 @@ const Chunk* find(const QList<Chunk>& chunks, const char* id) {
 
 // The "data" chunk's own samples as the playback format holds them: 8-bit
 // ones scaled up, within a step of rounding.
-bool matchesDataChunk(const std::vector<qint16>& decoded, const QByteArray& image, int bits) {
+bool matchesDataChunk(const std::vector<qint16>& decoded, const QByteArray& image, int bits)
+{
     const QList<Chunk> chunks = chunksOf(image);
     const Chunk* data = find(chunks, "data");
     if (decoded.size() != data->length / quint32(bits / 8))
@@ -63,19 +68,21 @@ bool matchesDataChunk(const std::vector<qint16>& decoded, const QByteArray& imag
 
 // Sets an environment variable for one test row, whatever way the row ends.
 class ScopedVariable {
-  public:
-    ScopedVariable(const QByteArray& name, const QByteArray& value) : name_(name) {
+public:
+    ScopedVariable(const QByteArray& name, const QByteArray& value) : name_(name)
+    {
         if (!name_.isEmpty())
             qputenv(name_.constData(), value);
     }
-    ~ScopedVariable() {
+    ~ScopedVariable()
+    {
         if (!name_.isEmpty())
             qunsetenv(name_.constData());
     }
     ScopedVariable(const ScopedVariable&) = delete;
     ScopedVariable& operator=(const ScopedVariable&) = delete;
 
-  private:
+private:
     QByteArray name_;
 };
 
@@ -84,7 +91,7 @@ class ScopedVariable {
 class WaveImages : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase();
     void embeddedImagesAreTheGeneratorsOutput_data();
     void embeddedImagesAreTheGeneratorsOutput();
@@ -96,14 +103,16 @@ class WaveImages : public QObject {
     void decodesToTheDataChunksSamplesWhateverTheEnvironment();
 };
 
-void WaveImages::initTestCase() {
+void WaveImages::initTestCase()
+{
     // SDL reads this one from the environment, not as a hint: set from the
     // start, as a user's environment would, a limit of 2 would lose sound 1's
     // "data" chunk.
     qputenv("SDL_WAVE_CHUNK_LIMIT", "2");
 }
 
-void WaveImages::embeddedImagesAreTheGeneratorsOutput_data() {
+void WaveImages::embeddedImagesAreTheGeneratorsOutput_data()
+{
     QTest::addColumn<int>("id");
     QTest::addColumn<QByteArray>("generated");
     QTest::newRow("1 Sound_defeat") << 1 << sounds::defeat();
@@ -111,13 +120,15 @@ void WaveImages::embeddedImagesAreTheGeneratorsOutput_data() {
     QTest::newRow("3 Sound_end") << 3 << sounds::end();
 }
 
-void WaveImages::embeddedImagesAreTheGeneratorsOutput() {
+void WaveImages::embeddedImagesAreTheGeneratorsOutput()
+{
     QFETCH(int, id);
     QFETCH(QByteArray, generated);
     QCOMPARE(loadCustomResource(u"SOUNDS", id), generated);
 }
 
-void WaveImages::chunkLayout_data() {
+void WaveImages::chunkLayout_data()
+{
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("imageBytes");
     QTest::addColumn<int>("formBytes");
@@ -135,7 +146,8 @@ void WaveImages::chunkLayout_data() {
         << 3 << 39076 << 39076 << factLast << 8 << 38963 << 2147483648LL;
 }
 
-void WaveImages::chunkLayout() {
+void WaveImages::chunkLayout()
+{
     QFETCH(int, id);
     QFETCH(int, imageBytes);
     QFETCH(int, formBytes);
@@ -185,7 +197,8 @@ void WaveImages::chunkLayout() {
     }
 }
 
-void WaveImages::resourceTypeMatchesWithoutCase_data() {
+void WaveImages::resourceTypeMatchesWithoutCase_data()
+{
     QTest::addColumn<QString>("type");
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("expectedBytes"); // 0: not found
@@ -197,14 +210,16 @@ void WaveImages::resourceTypeMatchesWithoutCase_data() {
     QTest::newRow("id 4") << "sounds" << 4 << 0;
 }
 
-void WaveImages::resourceTypeMatchesWithoutCase() {
+void WaveImages::resourceTypeMatchesWithoutCase()
+{
     QFETCH(QString, type);
     QFETCH(int, id);
     QFETCH(int, expectedBytes);
     QCOMPARE(loadCustomResource(type, id).size(), qsizetype(expectedBytes));
 }
 
-void WaveImages::decodesToTheDataChunksSamplesWhateverTheEnvironment_data() {
+void WaveImages::decodesToTheDataChunksSamplesWhateverTheEnvironment_data()
+{
     QTest::addColumn<QByteArray>("variable");
     QTest::addColumn<QByteArray>("value");
     QTest::newRow("no variable set") << QByteArray() << QByteArray();
@@ -221,7 +236,8 @@ void WaveImages::decodesToTheDataChunksSamplesWhateverTheEnvironment_data() {
         << QByteArray("SDL_WAVE_RIFF_CHUNK_SIZE") << QByteArray("maximum");
 }
 
-void WaveImages::decodesToTheDataChunksSamplesWhateverTheEnvironment() {
+void WaveImages::decodesToTheDataChunksSamplesWhateverTheEnvironment()
+{
     QFETCH(QByteArray, variable);
     QFETCH(QByteArray, value);
     const ScopedVariable hostile(variable, value);

@@ -1,0 +1,86 @@
+// The SDL player where no sound server answers: the game stays silent in
+// every sense, and a burst of sounds, broken ones among them, never brings
+// it down.
+#include "resourceloader.h"
+#include "sdlsoundplayer.h"
+#include "wavebuilder.h"
+
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+class SdlPlayerWithoutServer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void failingDeviceWritesNothingToStderr();
+    void burstOfSoundsThenDestructionIsSafe();
+
+private:
+    QTemporaryDir noServer_;
+};
+
+void SdlPlayerWithoutServer::initTestCase()
+{
+    // A server address where nothing listens, so no server on this machine
+    // is reached and none is spawned.
+    qputenv("PULSE_SERVER", "unix:" + noServer_.filePath("none").toLocal8Bit());
+}
+
+void SdlPlayerWithoutServer::failingDeviceWritesNothingToStderr()
+{
+    QTemporaryFile captured;
+    QVERIFY(captured.open());
+    std::fflush(stderr);
+    const int savedStderr = ::dup(STDERR_FILENO);
+    ::dup2(captured.handle(), STDERR_FILENO);
+    {
+        SdlSoundPlayer player;
+        player.play(loadCustomResource(u"SOUNDS", 2));
+        // The worker has chosen an audio driver once the subsystem is up;
+        // the failing open comes right after it.
+        QTRY_VERIFY_WITH_TIMEOUT(SDL_WasInit(SDL_INIT_AUDIO) != 0, 10000);
+        QTest::qWait(500);
+    }
+    std::fflush(stderr);
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+    captured.seek(0);
+    QCOMPARE(QString::fromLocal8Bit(captured.readAll()), QString());
+}
+
+void SdlPlayerWithoutServer::burstOfSoundsThenDestructionIsSafe()
+{
+    using namespace wavebuilder;
+    const QByteArray click = loadCustomResource(u"SOUNDS", 2);
+    const QByteArrayList images{
+        loadCustomResource(u"SOUNDS", 1),
+        click,
+        click.left(click.size() / 2),
+        QByteArray(),
+        riff(pcm8Mono() + chunkClaiming("data", 0xffffffffu, ramp8(100))),
+        loadCustomResource(u"SOUNDS", 3),
+    };
+    for (int round = 0; round < 20; ++round) {
+        {
+            SdlSoundPlayer player;
+            for (int i = 0; i <= round; ++i) {
+                QByteArray image = images[(round + i) % images.size()];
+                player.play(image);
+                image.fill('\xff'); // the caller reuses its buffer at once
+                QTest::qWait(round % 3);
+            }
+        }
+        // Gone with the player: no SDL audio left running behind it.
+        QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+}
+
+QTEST_GUILESS_MAIN(SdlPlayerWithoutServer)
+#include "tst_sdlsoundplayer.moc"
