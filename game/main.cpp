@@ -1,6 +1,7 @@
 #include "fonts.h"
 #include "form1.h"
 #include "module1.h"
+#include "sdlsoundplayer.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -8,6 +9,11 @@
 
 int main(int argc, char* argv[])
 {
+    // First of all, before any other thread runs, and so destroyed last:
+    // the windows' moves play through it until they are gone.
+    SdlSoundPlayer soundPlayer;
+    Module1::setPlayer(&soundPlayer);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zanter"));
     QApplication::setApplicationVersion(QStringLiteral(ZANTER_VERSION));
