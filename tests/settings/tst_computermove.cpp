@@ -13,21 +13,22 @@ namespace {
 
 // Hands out the draws it was given, in order, and counts the reseeds.
 class ScriptedRandom final : public computer::RandomSource {
-  public:
+public:
     explicit ScriptedRandom(QList<double> draws) : draws_(std::move(draws)) {}
     void reseedFromClock() override { ++reseeds; }
     double next() override { return draws_.takeFirst(); }
 
     int reseeds = 0;
 
-  private:
+private:
     QList<double> draws_;
 };
 
 // Notes how many boxes were filled each time a sound started.
 class BoardWatchingPlayer final : public FakePlayer {
-  public:
-    void play(const QByteArray& waveImage) override {
+public:
+    void play(const QByteArray& waveImage) override
+    {
         if (filledBoxes)
             filledAtPlay.append(filledBoxes());
         FakePlayer::play(waveImage);
@@ -37,14 +38,16 @@ class BoardWatchingPlayer final : public FakePlayer {
     QList<int> filledAtPlay;
 };
 
-int filled(Form1Probe& p) {
+int filled(Form1Probe& p)
+{
     int n = 0;
     for (int k = 1; k <= board::BoxCount; ++k)
         n += p.Board()[k] != board::Empty;
     return n;
 }
 
-void release(Form1Probe& p, int k, Qt::MouseButton button) {
+void release(Form1Probe& p, int k, Qt::MouseButton button)
+{
     QTest::mouseRelease(p.box(k), button, {}, QPoint(5, 5));
 }
 
@@ -54,15 +57,17 @@ class ComputerMoveTest : public QObject {
     Q_OBJECT
 
     // A game against the computer with player 1 to move.
-    static void startAgainstComputer(Form1Probe& p) {
+    static void startAgainstComputer(Form1Probe& p)
+    {
         p.Mode() = 2;
         p.New_game();
     }
 
-  private slots:
+private slots:
     void initTestCase() { fonts::installSubstitutes(); }
 
-    void tickMakesOneMoveAfterTheClick() {
+    void tickMakesOneMoveAfterTheClick()
+    {
         BoardWatchingPlayer player;
         Form1 f;
         Form1Probe p{f};
@@ -88,7 +93,8 @@ class ComputerMoveTest : public QObject {
         QCOMPARE(player.filledAtPlay, (QList<int>{1, 1}));
     }
 
-    void timerTicksOnceHalfASecondAfterTheTurnPasses() {
+    void timerTicksOnceHalfASecondAfterTheTurnPasses()
+    {
         Form1 f;
         Form1Probe p{f};
         f.Sound = false;
@@ -101,7 +107,8 @@ class ComputerMoveTest : public QObject {
         QCOMPARE(filled(p), 2);
     }
 
-    void computerMovesAgainAfterCompletingARun() {
+    void computerMovesAgainAfterCompletingARun()
+    {
         Form1 f;
         Form1Probe p{f};
         f.Sound = false;
@@ -123,7 +130,8 @@ class ComputerMoveTest : public QObject {
         QVERIFY(!p.Timer2().isActive());
     }
 
-    void newGameWhileAMoveIsPendingMakesNoMove() {
+    void newGameWhileAMoveIsPendingMakesNoMove()
+    {
         Form1 f;
         Form1Probe p{f};
         f.Sound = false;
@@ -145,7 +153,8 @@ class ComputerMoveTest : public QObject {
         QCOMPARE(p.giliranlbl()->text(), p.Nama()[1]);
     }
 
-    void randomFallbackDrawsAnEmptyBox_data() {
+    void randomFallbackDrawsAnEmptyBox_data()
+    {
         QTest::addColumn<QList<double>>("draws");
         QTest::addColumn<int>("box");
         QTest::newRow("first draw lands") << QList<double>{0.5} << 40;
@@ -154,7 +163,8 @@ class ComputerMoveTest : public QObject {
             << QList<double>{72.5 / 81, 71.2 / 81, 0.0} << 1;
     }
 
-    void randomFallbackDrawsAnEmptyBox() {
+    void randomFallbackDrawsAnEmptyBox()
+    {
         QFETCH(QList<double>, draws);
         QFETCH(int, box);
         Form1 f;

@@ -16,7 +16,8 @@
 namespace {
 
 // The widgets that take the focus with Tab, from the one focused now, once around.
-QList<QWidget*> tabCycle(QWidget& window) {
+QList<QWidget*> tabCycle(QWidget& window)
+{
     QList<QWidget*> seen;
     QWidget* start = window.focusWidget();
     QWidget* w = start;
@@ -33,10 +34,11 @@ QList<QWidget*> tabCycle(QWidget& window) {
 class Form2Test : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { fonts::installSubstitutes(); }
 
-    void windowIsFixedOptionsWithCloseBoxOnly() {
+    void windowIsFixedOptionsWithCloseBoxOnly()
+    {
         Form2 d;
         QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
         QCOMPARE(d.size(), QSize(343, 229));
@@ -49,7 +51,8 @@ class Form2Test : public QObject {
         QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::white));
     }
 
-    void controlsSitAtTheirStoredPlaces_data() {
+    void controlsSitAtTheirStoredPlaces_data()
+    {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("pixels");
         QTest::newRow("Text2") << "Text2" << QRect(216, 93, 25, 19);
@@ -63,7 +66,8 @@ class Form2Test : public QObject {
         QTest::newRow("Command1") << "Command1" << QRect(280, 200, 57, 25);
     }
 
-    void controlsSitAtTheirStoredPlaces() {
+    void controlsSitAtTheirStoredPlaces()
+    {
         QFETCH(QString, control);
         QFETCH(QRect, pixels);
         Form2 d;
@@ -75,7 +79,8 @@ class Form2Test : public QObject {
         QCOMPARE(controls.value(control)->geometry(), pixels);
     }
 
-    void controlsShowTheirStoredContents() {
+    void controlsShowTheirStoredContents()
+    {
         Form2 d;
         QCOMPARE(d.mode1(1)->text(), QStringLiteral("Vs Player"));
         QCOMPARE(d.mode1(2)->text(), QStringLiteral("Vs Computer"));
@@ -109,7 +114,8 @@ class Form2Test : public QObject {
         QVERIFY(!d.Command2()->isDefault());
     }
 
-    void okHasTheFocusAndTabFollowsTheStoredOrder() {
+    void okHasTheFocusAndTabFollowsTheStoredOrder()
+    {
         Form2 d;
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -125,7 +131,8 @@ class Form2Test : public QObject {
                                                d.Option1(2), d.Text2(), d.Check2()}));
     }
 
-    void namesAndTargetTakeAtMostTheirLengthTypedOrPasted_data() {
+    void namesAndTargetTakeAtMostTheirLengthTypedOrPasted_data()
+    {
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("limit");
         QTest::newRow("first name") << "Text1(1)" << 13;
@@ -133,7 +140,8 @@ class Form2Test : public QObject {
         QTest::newRow("target") << "Text2" << 2;
     }
 
-    void namesAndTargetTakeAtMostTheirLengthTypedOrPasted() {
+    void namesAndTargetTakeAtMostTheirLengthTypedOrPasted()
+    {
         QFETCH(QString, box);
         QFETCH(int, limit);
         Form2 d;
@@ -149,7 +157,8 @@ class Form2Test : public QObject {
         QCOMPARE(edit->text(), QStringLiteral("abcdefghijklmnopqrst").left(limit));
     }
 
-    void enterPressesOnlyTheFocusedButtonAndEscapeNothing() {
+    void enterPressesOnlyTheFocusedButtonAndEscapeNothing()
+    {
         QPointer<Form2> d = new Form2();
         QSignalSpy accepted(d.data(), &Form2::okeyAccepted);
         d->show();
@@ -176,7 +185,8 @@ class Form2Test : public QObject {
         QVERIFY(!d);
     }
 
-    void enterOnCancelClosesWithoutHandingOver() {
+    void enterOnCancelClosesWithoutHandingOver()
+    {
         QPointer<Form2> d = new Form2();
         QSignalSpy accepted(d.data(), &Form2::okeyAccepted);
         d->show();
@@ -188,7 +198,8 @@ class Form2Test : public QObject {
         QCOMPARE(accepted.count(), 0);
     }
 
-    void clickingAModeLabelMakesItTheBlueOne() {
+    void clickingAModeLabelMakesItTheBlueOne()
+    {
         Form2 d;
         QTest::mouseClick(d.mode1(2), Qt::LeftButton);
         QCOMPARE(d.mode1(2)->textColor(), Form2::ChosenMode);
@@ -201,7 +212,8 @@ class Form2Test : public QObject {
         QCOMPARE(d.mode1(2)->textColor(), Form2::OtherMode);
     }
 
-    void untilAllBoxFilledEnablesTheTargetWhileUnticked() {
+    void untilAllBoxFilledEnablesTheTargetWhileUnticked()
+    {
         Form2 d;
         d.show();
         QTest::mouseClick(d.Check2(), Qt::LeftButton, {}, QPoint(5, d.Check2()->height() / 2));
@@ -213,7 +225,8 @@ class Form2Test : public QObject {
         QVERIFY(!d.Text2()->isEnabled());
     }
 
-    void optionButtonsFormOneGroup() {
+    void optionButtonsFormOneGroup()
+    {
         Form2 d;
         d.show();
         QTest::mouseClick(d.Option1(2), Qt::LeftButton);
@@ -226,7 +239,8 @@ class Form2Test : public QObject {
         QVERIFY(!d.Option1(2)->isChecked());
     }
 
-    void okRefusesATargetBelowOne_data() {
+    void okRefusesATargetBelowOne_data()
+    {
         QTest::addColumn<QString>("target");
         QTest::newRow("empty") << "";
         QTest::newRow("zero") << "0";
@@ -237,7 +251,8 @@ class Form2Test : public QObject {
         QTest::newRow("sign only") << "+";
     }
 
-    void okRefusesATargetBelowOne() {
+    void okRefusesATargetBelowOne()
+    {
         QFETCH(QString, target);
         QPointer<Form2> d = new Form2();
         QSignalSpy accepted(d.data(), &Form2::okeyAccepted);
@@ -268,7 +283,8 @@ class Form2Test : public QObject {
         QVERIFY(!d);
     }
 
-    void okAcceptsATargetOfOneOrMore_data() {
+    void okAcceptsATargetOfOneOrMore_data()
+    {
         QTest::addColumn<bool>("untilAllFilled");
         QTest::addColumn<QString>("target");
         QTest::newRow("1") << false << "1";
@@ -281,7 +297,8 @@ class Form2Test : public QObject {
         QTest::newRow("ticked, a5") << true << "a5";
     }
 
-    void okAcceptsATargetOfOneOrMore() {
+    void okAcceptsATargetOfOneOrMore()
+    {
         QFETCH(bool, untilAllFilled);
         QFETCH(QString, target);
         QPointer<Form2> d = new Form2();
@@ -304,13 +321,15 @@ class Form2Test : public QObject {
         QCoreApplication::processEvents(); // lets the unused answer run on nothing
     }
 
-    void cancelAndTheCloseBoxCloseWithoutHandingOver_data() {
+    void cancelAndTheCloseBoxCloseWithoutHandingOver_data()
+    {
         QTest::addColumn<bool>("closeBox");
         QTest::newRow("cancel") << false;
         QTest::newRow("close box") << true;
     }
 
-    void cancelAndTheCloseBoxCloseWithoutHandingOver() {
+    void cancelAndTheCloseBoxCloseWithoutHandingOver()
+    {
         QFETCH(bool, closeBox);
         QPointer<Form2> d = new Form2();
         QSignalSpy accepted(d.data(), &Form2::okeyAccepted);

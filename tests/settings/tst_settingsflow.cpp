@@ -16,14 +16,16 @@ namespace {
 
 const QString Unnamed = QStringLiteral("Ravuzu Radozo");
 
-int openDialogs() {
+int openDialogs()
+{
     int count = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         count += qobject_cast<Form2*>(w) != nullptr;
     return count;
 }
 
-void clickOk(Form2* d) {
+void clickOk(Form2* d)
+{
     QTest::mouseClick(d->Command1(), Qt::LeftButton);
 }
 
@@ -33,13 +35,15 @@ class SettingsFlowTest : public QObject {
     Q_OBJECT
 
     // Opens the dialog through the settings button of this main window.
-    static Form2* open(Form1Probe& p) {
+    static Form2* open(Form1Probe& p)
+    {
         p.tombol_Click(1);
         return p.settingsDialog();
     }
 
     // Types the names, picks the mode and confirms.
-    static void confirm(Form1Probe& p, const QString& name1, const QString& name2, int mode) {
+    static void confirm(Form1Probe& p, const QString& name1, const QString& name2, int mode)
+    {
         Form2* d = open(p);
         d->Text1(1)->setText(name1);
         d->Text1(2)->setText(name2);
@@ -48,17 +52,19 @@ class SettingsFlowTest : public QObject {
         flushDeletes();
     }
 
-  private slots:
+private slots:
     void initTestCase() { fonts::installSubstitutes(); }
 
-    void cleanup() {
+    void cleanup()
+    {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<Form2*>(w))
                 w->close();
         flushDeletes();
     }
 
-    void fillShowsTheCurrentSettings_data() {
+    void fillShowsTheCurrentSettings_data()
+    {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("target");
         QTest::addColumn<bool>("sound");
@@ -68,7 +74,8 @@ class SettingsFlowTest : public QObject {
         QTest::newRow("adult flag on") << 1 << 99 << true << true;
     }
 
-    void fillShowsTheCurrentSettings() {
+    void fillShowsTheCurrentSettings()
+    {
         QFETCH(int, mode);
         QFETCH(int, target);
         QFETCH(bool, sound);
@@ -98,10 +105,12 @@ class SettingsFlowTest : public QObject {
         QCOMPARE(d->Option1(2)->isChecked(), !sound);
     }
 
-    void refillLosesUnconfirmedChangesAndOpensNoSecondDialog() {
+    void refillLosesUnconfirmedChangesAndOpensNoSecondDialog()
+    {
         Form1 f;
         Form1Probe p{f};
         Form2* d = open(p);
+        d->move(10, 20);
         QTest::mouseClick(d->mode1(2), Qt::LeftButton);
         d->Text1(1)->setText(QStringLiteral("Changed"));
         d->Check2()->setCheckState(Qt::Unchecked);
@@ -110,6 +119,7 @@ class SettingsFlowTest : public QObject {
 
         QCOMPARE(open(p), d);
         QCOMPARE(openDialogs(), 1);
+        QCOMPARE(d->pos(), QPoint(10, 20)); // it stays where it is
         QCOMPARE(d->mode1(1)->textColor(), Form2::ChosenMode);
         QCOMPARE(d->mode1(2)->textColor(), Form2::OtherMode);
         QCOMPARE(d->Text1(1)->text(), Unnamed);
@@ -120,7 +130,8 @@ class SettingsFlowTest : public QObject {
         QVERIFY(d->Option1(1)->isChecked());
     }
 
-    void openingAfterACloseStartsFromTheStoredLayout() {
+    void openingAfterACloseStartsFromTheStoredLayout()
+    {
         Form1 f;
         Form1Probe p{f};
         QPointer<Form2> first = open(p);
@@ -136,7 +147,8 @@ class SettingsFlowTest : public QObject {
         QCOMPARE(openDialogs(), 1);
     }
 
-    void dialogOpensCentredOnTheMainWindow() {
+    void dialogOpensCentredOnTheMainWindow()
+    {
         Form1 f;
         f.move(100, 80);
         f.show();
@@ -147,7 +159,8 @@ class SettingsFlowTest : public QObject {
                  qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
     }
 
-    void okSetsTheTarget_data() {
+    void okSetsTheTarget_data()
+    {
         QTest::addColumn<bool>("untilAllFilled");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("target");
@@ -160,7 +173,8 @@ class SettingsFlowTest : public QObject {
         QTest::newRow("ticked, empty") << true << "" << 0;
     }
 
-    void okSetsTheTarget() {
+    void okSetsTheTarget()
+    {
         QFETCH(bool, untilAllFilled);
         QFETCH(QString, text);
         QFETCH(int, target);
@@ -176,7 +190,8 @@ class SettingsFlowTest : public QObject {
         QCOMPARE(p.Target(), target);
     }
 
-    void untickingWithTheStoredTextSetsTwenty() {
+    void untickingWithTheStoredTextSetsTwenty()
+    {
         Form1 f;
         Form1Probe p{f};
         Form2* d = open(p);
@@ -186,7 +201,8 @@ class SettingsFlowTest : public QObject {
         QCOMPARE(p.Target(), 20);
     }
 
-    void refusedTargetHandsNothingOverAndCanBeCancelled() {
+    void refusedTargetHandsNothingOverAndCanBeCancelled()
+    {
         Form1 f;
         Form1Probe p{f};
         Form2* d = open(p);
@@ -207,13 +223,15 @@ class SettingsFlowTest : public QObject {
         QCOMPARE(p.Target(), 0);
     }
 
-    void cancelAndTheCloseBoxChangeNothing_data() {
+    void cancelAndTheCloseBoxChangeNothing_data()
+    {
         QTest::addColumn<bool>("closeBox");
         QTest::newRow("cancel") << false;
         QTest::newRow("close box") << true;
     }
 
-    void cancelAndTheCloseBoxChangeNothing() {
+    void cancelAndTheCloseBoxChangeNothing()
+    {
         QFETCH(bool, closeBox);
         Form1 f;
         Form1Probe p{f};
@@ -243,7 +261,8 @@ class SettingsFlowTest : public QObject {
         QVERIFY(d->Option1(1)->isChecked());
     }
 
-    void namesAreStoredAsTypedAndEmptyBecomesRavuzuRadozo_data() {
+    void namesAreStoredAsTypedAndEmptyBecomesRavuzuRadozo_data()
+    {
         QTest::addColumn<QString>("typed1");
         QTest::addColumn<QString>("typed2");
         QTest::addColumn<QString>("name1");
@@ -264,7 +283,8 @@ class SettingsFlowTest : public QObject {
                                               << "&Bob";
     }
 
-    void namesAreStoredAsTypedAndEmptyBecomesRavuzuRadozo() {
+    void namesAreStoredAsTypedAndEmptyBecomesRavuzuRadozo()
+    {
         QFETCH(QString, typed1);
         QFETCH(QString, typed2);
         QFETCH(QString, name1);
@@ -284,7 +304,8 @@ class SettingsFlowTest : public QObject {
         QCOMPARE(p.namalbl(2)->text(), name2 + ':');
     }
 
-    void modeTwoShowsComInTheSecondNameLabel() {
+    void modeTwoShowsComInTheSecondNameLabel()
+    {
         Form1 f;
         Form1Probe p{f};
         confirm(p, QStringLiteral("Ann"), QStringLiteral("Bob"), 2);
@@ -297,7 +318,8 @@ class SettingsFlowTest : public QObject {
         QCOMPARE(p.namalbl(2)->text(), QStringLiteral("Bob"));
     }
 
-    void turnLabelShowsTheNewNameOfTheSideToMove_data() {
+    void turnLabelShowsTheNewNameOfTheSideToMove_data()
+    {
         QTest::addColumn<bool>("running");
         QTest::addColumn<int>("giliran");
         QTest::addColumn<QString>("label");
@@ -307,7 +329,8 @@ class SettingsFlowTest : public QObject {
         QTest::newRow("computer to move") << true << 3 << "Com";
     }
 
-    void turnLabelShowsTheNewNameOfTheSideToMove() {
+    void turnLabelShowsTheNewNameOfTheSideToMove()
+    {
         QFETCH(bool, running);
         QFETCH(int, giliran);
         QFETCH(QString, label);
@@ -321,7 +344,8 @@ class SettingsFlowTest : public QObject {
         QCOMPARE(p.Giliran(), std::int16_t(giliran));
     }
 
-    void okAfterAGameEndedKeepsTheTurnLabel() {
+    void okAfterAGameEndedKeepsTheTurnLabel()
+    {
         Form1 f;
         Form1Probe p{f};
         p.New_game();
@@ -331,7 +355,8 @@ class SettingsFlowTest : public QObject {
         QCOMPARE(p.giliranlbl()->text(), QStringLiteral("Last mover"));
     }
 
-    void switchToComputerLeavesPlayerTwoTheTurn() {
+    void switchToComputerLeavesPlayerTwoTheTurn()
+    {
         Form1 f;
         Form1Probe p{f};
         p.New_game();
@@ -351,7 +376,8 @@ class SettingsFlowTest : public QObject {
         QVERIFY(p.Timer2().isActive());
     }
 
-    void switchToPlayersKeepsThePendingComputerMove() {
+    void switchToPlayersKeepsThePendingComputerMove()
+    {
         Form1 f;
         Form1Probe p{f};
         p.Mode() = 2;
@@ -369,7 +395,8 @@ class SettingsFlowTest : public QObject {
         QVERIFY(!p.Timer2().isActive());
     }
 
-    void soundOffMakesTheNextPlacementSilent() {
+    void soundOffMakesTheNextPlacementSilent()
+    {
         FakePlayer player;
         Form1 f;
         Form1Probe p{f};
@@ -392,7 +419,8 @@ class SettingsFlowTest : public QObject {
         QCOMPARE(player.ids(), QList<int>{2});
     }
 
-    void adultBoxStateGoesToHotAndBack() {
+    void adultBoxStateGoesToHotAndBack()
+    {
         Form1 f;
         Form1Probe p{f};
         confirm(p, QStringLiteral("Ann"), QStringLiteral("Bob"), 1);

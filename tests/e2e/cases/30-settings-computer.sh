@@ -59,3 +59,9 @@ dialog_click 308 212
 wait_gone Options || fail "target 5 was not accepted"
 expect_eq "no message box for target 5" "$(find_window "$BRAIN")" ""
 echo "ok - target 5 accepted"
+
+# Alt with the underlined letter presses a button (the offscreen tests have no mnemonics).
+open_settings
+xdotool key alt+c
+wait_gone Options || fail "Alt+C did not cancel the dialog"
+echo "ok - Alt+C cancels"
