@@ -4,11 +4,13 @@
 #include "computer.h"
 #include "module1.h"
 
-void Form1::Timer2_Timer() {
+void Form1::Timer2_Timer()
+{
     Computer_move();
 }
 
-void Form1::Computer_move() {
+void Form1::Computer_move()
+{
     Timer2.stop();
     if (Sound)
         Module1::Play_sound(2);

@@ -15,7 +15,8 @@ const QString UnnamedPlayer = QStringLiteral("Ravuzu Radozo");
 
 // Fills the dialog from the current settings and shows it; an open dialog is
 // filled again, so choices not yet confirmed are lost.
-void Form1::Open_settings() {
+void Form1::Open_settings()
+{
     if (!settingsDialog) {
         // No owner: the main window can still come in front of the dialog.
         settingsDialog = new Form2();
@@ -45,7 +46,8 @@ void Form1::Open_settings() {
 }
 
 // Reads the open dialog back: mode, names, sound, the adult flag and the target.
-void Form1::Change_setting() {
+void Form1::Change_setting()
+{
     if (!settingsDialog)
         return; // only an open dialog has settings to hand over
     const Form2& dialog = *settingsDialog;

@@ -14,7 +14,8 @@ struct MessageBoxAnswer {
     bool shown = false;
 };
 
-inline void answerNextMessageBox(MessageBoxAnswer& answer) {
+inline void answerNextMessageBox(MessageBoxAnswer& answer)
+{
     QTimer::singleShot(0, [&answer] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
@@ -29,6 +30,7 @@ inline void answerNextMessageBox(MessageBoxAnswer& answer) {
 }
 
 // Lets closed windows finish being destroyed.
-inline void flushDeletes() {
+inline void flushDeletes()
+{
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
