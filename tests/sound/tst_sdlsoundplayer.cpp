@@ -11,7 +11,9 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 class SdlPlayerWithoutServer : public QObject {
@@ -21,6 +23,7 @@ private slots:
     void initTestCase();
     void failingDeviceWritesNothingToStderr();
     void burstOfSoundsThenDestructionIsSafe();
+    void sdlLeavesTerminationSignalsToTheProgram();
 
 private:
     QTemporaryDir noServer_;
@@ -80,6 +83,34 @@ void SdlPlayerWithoutServer::burstOfSoundsThenDestructionIsSafe()
         // Gone with the player: no SDL audio left running behind it.
         QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     }
+}
+
+void SdlPlayerWithoutServer::sdlLeavesTerminationSignalsToTheProgram()
+{
+    // SDL's audio brings up its event loop, which takes over these two
+    // signals where they are left at their defaults (as in the game, not
+    // under QtTest's own handlers) and waits for an SDL_QUIT nobody reads:
+    // the game would then ignore a kill.
+    const int caught[] = {SIGINT, SIGTERM};
+    struct sigaction testHandlers[2]{};
+    struct sigaction defaults {};
+    defaults.sa_handler = SIG_DFL;
+    for (int i = 0; i < 2; ++i)
+        ::sigaction(caught[i], &defaults, &testHandlers[i]);
+    bool leftAlone = true;
+    {
+        SdlSoundPlayer player;
+        player.play(loadCustomResource(u"SOUNDS", 2));
+        QTRY_VERIFY_WITH_TIMEOUT(SDL_WasInit(SDL_INIT_AUDIO) != 0, 10000);
+        for (int i = 0; i < 2; ++i) {
+            struct sigaction now {};
+            ::sigaction(caught[i], nullptr, &now);
+            leftAlone = leftAlone && now.sa_handler == SIG_DFL;
+        }
+    }
+    for (int i = 0; i < 2; ++i)
+        ::sigaction(caught[i], &testHandlers[i], nullptr);
+    QVERIFY(leftAlone);
 }
 
 QTEST_GUILESS_MAIN(SdlPlayerWithoutServer)
