@@ -2,7 +2,7 @@
 #include "form1.h"
 
 #include "form3.h"
-#include "form3layout.h"
+#include "form3_layout.h"
 #include "labelcontrol.h"
 #include "module1.h"
 
@@ -33,12 +33,11 @@ ResultRow resultRow(int mode, int result)
 }
 
 // The one result window, created hidden and centred on the main window when
-// there is none (or only one already closed and on its way out); an open one
-// is reused where it stands. It has no parent: the main window does not own
-// it and can be brought in front of it; closing it destroys it.
+// there is none; an open one is reused where it stands. It has no parent: the main window does not
+// own it and can be brought in front of it; closing it destroys it.
 Form3& resultWindowFor(QPointer<Form3>& window, const QWidget& mainWindow)
 {
-    if (!window || window->isClosing()) {
+    if (!window) {
         window = new Form3();
         QRect place = window->rect();
         place.moveCenter(mainWindow.frameGeometry().center());
@@ -63,9 +62,9 @@ void Form1::Game_over(int result)
     fill();
     if (Sound)
         Module1::Play_sound(row.soundId);
-    // Play_sound holds user input back, so no click can close the window
-    // meanwhile; should anything close it all the same, a fresh one shows the result.
-    if (!resultWindow || resultWindow->isClosing())
+    // Play_sound holds user input back, so no click can destroy the window
+    // meanwhile; should anything destroy it all the same, a fresh one shows the result.
+    if (!resultWindow)
         fill();
     resultWindow->show();
     resultWindow->raise();

@@ -1,6 +1,6 @@
 #include "form3.h"
 
-#include "form3layout.h"
+#include "form3_layout.h"
 #include "labelcontrol.h"
 #include "namefit.h"
 #include "twips.h"
@@ -59,31 +59,19 @@ void Form3::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, Picture_);
 }
 
-// Presses and releases on Label1 stay with the label, so only the window's
-// own surface, the white strips included, makes a click here. Any button does.
-void Form3::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-    pressed_ = true;
-}
-
+// Presses on Label1 stay with the label (it accepts them, and the release
+// follows its press), so only the window's own surface, the white strips
+// included, makes a click here: pressed there and released there, outside
+// the name's box. Any button does.
 void Form3::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const bool click = pressed_ && event->buttons() == Qt::NoButton &&
-                       rect().contains(event->position().toPoint()) &&
-                       !Label1_->geometry().contains(event->position().toPoint());
-    if (event->buttons() == Qt::NoButton)
-        pressed_ = false;
-    if (click)
+    const QPoint at = event->position().toPoint();
+    if (rect().contains(at) && !Label1_->geometry().contains(at))
         Form_Click();
 }
 
-void Form3::closeEvent(QCloseEvent* event)
+void Form3::Form_Click()
 {
-    // Destruction follows later, once the event loop gets back to it.
-    closing_ = true;
-    QWidget::closeEvent(event);
+    close();
 }
-
-void Form3::Form_Click() { close(); }

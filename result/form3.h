@@ -12,7 +12,7 @@ class LabelControl;
 class Form3 : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit Form3(QWidget* parent = nullptr);
 
     LabelControl* Label1() const { return Label1_; }
@@ -23,23 +23,16 @@ class Form3 : public QWidget {
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return Picture_; }
 
-    // Closed and about to be destroyed.
-    bool isClosing() const { return closing_; }
-
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     void Form_Click();
     void paintLabel1();
 
     LabelControl* Label1_ = nullptr;
     Indexed<QPixmap, 1, 3> Picture1_;
     QPixmap Picture_;
-    bool pressed_ = false; // a press on the window itself, waiting for its release
-    bool closing_ = false;
 };

@@ -10,16 +10,22 @@ namespace {
 const int BoxWidth = 225;
 const int Smallest = 20;
 
-QFont nameFont() { return fonts::designFont(QStringLiteral("Times New Roman"), 27.75, true); }
+QFont nameFont()
+{
+    return fonts::designFont(QStringLiteral("Times New Roman"), 27.75, true);
+}
 
-int advance(const namefit::Fitted& f) { return QFontMetrics(f.font).horizontalAdvance(f.text); }
+int advance(const namefit::Fitted& f)
+{
+    return QFontMetrics(f.font).horizontalAdvance(f.text);
+}
 
 } // namespace
 
 class NameFitTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { fonts::installSubstitutes(); }
 
     void aNameThatFitsKeepsItsFont()
