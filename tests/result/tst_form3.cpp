@@ -43,6 +43,21 @@ QRect nameInk(Form3& w)
     return ink;
 }
 
+// Counts the presses and releases an object receives.
+class MouseCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonRelease)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class Form3Test : public QObject {
@@ -64,6 +79,19 @@ private slots:
         QCOMPARE(w->Label1()->textColor(), QColor(Qt::white));
         QCOMPARE(w->Label1()->font().pixelSize(), 37);
         QVERIFY(w->Label1()->font().bold());
+    }
+
+    // The name's box keeps presses and releases from reaching the window.
+    void theNameTakesItsOwnClicks()
+    {
+        w = showResult(QStringLiteral("Ann"));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        MouseCounter reachingTheWindow;
+        w->installEventFilter(&reachingTheWindow);
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, label1Box.center());
+        QCOMPARE(reachingTheWindow.count, 0);
+        QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, QPoint(240, 70));
+        QCOMPARE(reachingTheWindow.count, 2); // the window's own surface
     }
 
     void aClickOnTheWindowClosesIt_data()
