@@ -44,7 +44,7 @@ void SdlSoundPlayer::play(const QByteArray& waveImage) {
 void SdlSoundPlayer::run() {
     snd_lib_error_set_handler(&ignoreAlsaError);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zanter");
-    SdlAudioOutput output; // outlives the lock below, so closing holds no one up
+    SdlAudioOutput output; // declared first: released after the lock, at the end
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stopping_) {
         if (pending_) {
