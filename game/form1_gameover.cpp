@@ -33,8 +33,8 @@ ResultRow resultRow(int mode, int result)
 }
 
 // The one result window, created hidden and centred on the main window when
-// there is none; an open one is reused where it stands. It has no parent: the main window does not
-// own it and can be brought in front of it; closing it destroys it.
+// there is none; an open one is reused where it stands. It has no parent, so
+// the main window can come in front of it; closing it destroys it.
 Form3& resultWindowFor(QPointer<Form3>& window, const QWidget& mainWindow)
 {
     if (!window) {
@@ -63,7 +63,8 @@ void Form1::Game_over(int result)
     if (Sound)
         Module1::Play_sound(row.soundId);
     // Play_sound holds user input back, so no click can destroy the window
-    // meanwhile; should anything destroy it all the same, a fresh one shows the result.
+    // meanwhile; should anything destroy it all the same, a fresh one shows
+    // the result.
     if (!resultWindow)
         fill();
     resultWindow->show();
