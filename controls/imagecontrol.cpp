@@ -55,11 +55,21 @@ void ImageControl::mouseMoveEvent(QMouseEvent* event)
                                                     Qt::MiddleButton)));
 }
 
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is no new press, and its release
+    // makes no second click: one double click starts one action.
+    event->accept();
+    secondPressOfDoubleClick_ = true;
+}
+
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     const int button = buttonCode(event->button());
     emit mouseUp(index_, button);
-    if (button == 1 && rect().contains(event->position().toPoint()))
+    const bool clicks = (button == 1 || button == 2) && !secondPressOfDoubleClick_;
+    secondPressOfDoubleClick_ = false;
+    if (clicks && rect().contains(event->position().toPoint()))
         emit clicked(index_);
 }

@@ -26,7 +26,7 @@ signals:
     void mouseDown(int index, int button);
     void mouseMove(int index, int button);
     void mouseUp(int index, int button);
-    // Left button pressed and released over the control.
+    // Left or right button pressed and released over the control.
     void clicked(int index);
 
 protected:
@@ -34,8 +34,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     int index_;
     QPixmap picture_;
+    bool secondPressOfDoubleClick_ = false;
 };

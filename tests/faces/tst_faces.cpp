@@ -155,6 +155,8 @@ void TestFaces::step(const QStringList& words)
         QTest::mousePress(window, mouseButton(words.at(2)), {}, at(words.at(1)));
     } else if (action == QLatin1String("release")) {
         QTest::mouseRelease(window, mouseButton(words.at(2)), {}, at(words.at(1)));
+    } else if (action == QLatin1String("dclick")) {
+        QTest::mouseDClick(window, mouseButton(words.at(2)), {}, at(words.at(1)));
     } else if (action == QLatin1String("faces")) {
         QCOMPARE(faces(), words.at(1));
         QCOMPARE(int(probe->Hover()), words.at(2).toInt());
@@ -191,6 +193,11 @@ void TestFaces::pointerScripts_data()
     QTest::newRow("the right button presses like the left")
         << "move:t0 press:t0:right faces:DPP:0 move:bare faces:DPP:0 "
            "release:bare:right faces:HPP:0";
+    QTest::newRow("a right click clicks too") << "move:t1 press:t1:right release:t1:right clicks:1";
+    QTest::newRow("a middle click does not click")
+        << "move:t1 press:t1:middle release:t1:middle clicks:0";
+    QTest::newRow("a double click is one click")
+        << "move:t0 dclick:t0:left faces:HPP:0 clicks:1";
     QTest::newRow("the middle button presses like the left")
         << "move:t2 press:t2:middle faces:PPD:2 release:t2:middle faces:PPH:2";
     // Pressing on bare window and releasing over button 0 puts the pointer
