@@ -11,8 +11,14 @@ ZANTER=${ZANTER:-$PWD/build-bench-sound/game/zanter}
 BENCH_TMP=$(mktemp -d)
 BENCH_PIDS=()
 bench_cleanup() {
-    local pid
+    local pid i
     for pid in "${BENCH_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${BENCH_PIDS[@]}"; do # until gone (or a zombie nobody reaps)
+        for ((i = 0; i < 50; i++)); do
+            [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" =~ ^[^Z] ]] || break
+            sleep 0.1
+        done
+    done
     rm -rf "$BENCH_TMP"
 }
 trap bench_cleanup EXIT

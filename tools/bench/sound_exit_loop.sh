@@ -23,7 +23,7 @@ for ((i = 1; i <= launches; i++)); do
     sleep "0.$(printf '%03d' $((RANDOM % 2500 / 10 * 10)))"
     "$BENCH_TMP/close_window" "$GAME_WID"
     status=0
-    timeout 20 tail --pid="$GAME_PID" -f /dev/null || { hangs=$((hangs + 1)); kill -KILL "$GAME_PID"; }
+    timeout 20 tail --pid="$GAME_PID" -s 0.05 -f /dev/null || { hangs=$((hangs + 1)); kill -KILL "$GAME_PID"; }
     wait "$GAME_PID" || status=$?
     if [ "$status" -ne 0 ]; then
         crashes=$((crashes + 1))
