@@ -13,11 +13,13 @@ namespace {
 SoundPlayer* installedPlayer = nullptr;
 }
 
-void setPlayer(SoundPlayer* player) {
+void setPlayer(SoundPlayer* player)
+{
     installedPlayer = player;
 }
 
-void Play_sound(int id) {
+void Play_sound(int id)
+{
     // The player shares these bytes rather than copying them, so the image
     // replaced here stays alive for as long as the player still reads it.
     Soundbuf = loadCustomResource(u"sounds", id);

@@ -18,7 +18,8 @@ constexpr CustomResource kResources[] = {
 
 } // namespace
 
-QByteArray loadCustomResource(QStringView type, int id) {
+QByteArray loadCustomResource(QStringView type, int id)
+{
     for (const CustomResource& resource : kResources) {
         if (resource.id != id || type.compare(resource.type, Qt::CaseInsensitive) != 0)
             continue;

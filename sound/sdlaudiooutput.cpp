@@ -12,13 +12,15 @@ constexpr std::chrono::milliseconds kLinger(1500);
 
 } // namespace
 
-SdlAudioOutput::~SdlAudioOutput() {
+SdlAudioOutput::~SdlAudioOutput()
+{
     close();
     if (SDL_WasInit(SDL_INIT_AUDIO) != 0)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudioOutput::start(const std::vector<qint16>& samples) {
+void SdlAudioOutput::start(const std::vector<qint16>& samples)
+{
     if (device_ != 0)
         SDL_ClearQueuedAudio(device_);
     if (samples.empty() || (device_ == 0 && !open()))
@@ -29,7 +31,8 @@ void SdlAudioOutput::start(const std::vector<qint16>& samples) {
     planRelease(bytes);
 }
 
-void SdlAudioOutput::releaseIfDrained() {
+void SdlAudioOutput::releaseIfDrained()
+{
     const Uint32 left = SDL_GetQueuedAudioSize(device_);
     if (left == 0)
         close();
@@ -37,7 +40,8 @@ void SdlAudioOutput::releaseIfDrained() {
         planRelease(left);
 }
 
-bool SdlAudioOutput::open() {
+bool SdlAudioOutput::open()
+{
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     SDL_AudioSpec wanted{};
@@ -49,13 +53,15 @@ bool SdlAudioOutput::open() {
     return device_ != 0;
 }
 
-void SdlAudioOutput::close() {
+void SdlAudioOutput::close()
+{
     if (device_ != 0)
         SDL_CloseAudioDevice(device_);
     device_ = 0;
 }
 
-void SdlAudioOutput::planRelease(quint32 bytesQueued) {
+void SdlAudioOutput::planRelease(quint32 bytesQueued)
+{
     const auto playing = std::chrono::milliseconds(qint64(bytesQueued) / qint64(sizeof(qint16)) *
                                                    1000 / kPlaybackRate);
     releaseDue_ = Clock::now() + playing + kLinger;

@@ -10,7 +10,7 @@
 // Everything here may block for as long as the sound server takes to
 // answer, so only the player's worker thread uses it.
 class SdlAudioOutput {
-  public:
+public:
     using Clock = std::chrono::steady_clock;
 
     SdlAudioOutput() = default;
@@ -28,7 +28,7 @@ class SdlAudioOutput {
     // Lets the device go once it has played everything, else waits longer.
     void releaseIfDrained();
 
-  private:
+private:
     bool open();
     void close();
     void planRelease(quint32 bytesQueued);

@@ -6,7 +6,8 @@
 
 #include <mutex>
 
-void pinSdlHints() {
+void pinSdlHints()
+{
     static std::once_flag once;
     std::call_once(once, [] {
         // Environment variables beat a hint set at normal priority, so

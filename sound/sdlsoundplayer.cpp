@@ -17,12 +17,14 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 } // namespace
 
-SdlSoundPlayer::SdlSoundPlayer() {
+SdlSoundPlayer::SdlSoundPlayer()
+{
     pinSdlHints();
     worker_ = std::thread([this] { run(); });
 }
 
-SdlSoundPlayer::~SdlSoundPlayer() {
+SdlSoundPlayer::~SdlSoundPlayer()
+{
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -31,7 +33,8 @@ SdlSoundPlayer::~SdlSoundPlayer() {
     worker_.join();
 }
 
-void SdlSoundPlayer::play(const QByteArray& waveImage) {
+void SdlSoundPlayer::play(const QByteArray& waveImage)
+{
     {
         // A shallow copy: the caller may replace its buffer at once, and the
         // shared bytes live on until the worker has converted them.
@@ -41,7 +44,8 @@ void SdlSoundPlayer::play(const QByteArray& waveImage) {
     wake_.notify_one();
 }
 
-void SdlSoundPlayer::run() {
+void SdlSoundPlayer::run()
+{
     snd_lib_error_set_handler(&ignoreAlsaError);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zanter");
     SdlAudioOutput output; // declared first: released after the lock, at the end

@@ -12,7 +12,7 @@
 // server takes to answer (far longer than a frozen window may), so play()
 // only hands the image over and returns.
 class SdlSoundPlayer : public SoundPlayer {
-  public:
+public:
     SdlSoundPlayer();
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
@@ -20,7 +20,7 @@ class SdlSoundPlayer : public SoundPlayer {
 
     void play(const QByteArray& waveImage) override;
 
-  private:
+private:
     void run();
 
     std::mutex mutex_;

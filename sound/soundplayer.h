@@ -6,7 +6,7 @@
 // once, a new image cuts the one playing, and an image that cannot be
 // played plays nothing.
 class SoundPlayer {
-  public:
+public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QByteArray& waveImage) = 0;
 };

@@ -14,14 +14,16 @@ namespace {
 // hertz, say) from turning a small image into gigabytes of samples.
 constexpr qint64 kMaxPlaybackFrames = qint64(kPlaybackRate) * 60;
 
-bool plausible(const SDL_AudioSpec& spec, Uint32 length) {
+bool plausible(const SDL_AudioSpec& spec, Uint32 length)
+{
     if (spec.channels < 1 || spec.channels > 8 || spec.freq < 1000 || spec.freq > 384000)
         return false;
     const qint64 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
     return qint64(length) / frameBytes * kPlaybackRate / spec.freq <= kMaxPlaybackFrames;
 }
 
-std::vector<qint16> toPlaybackFormat(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length) {
+std::vector<qint16> toPlaybackFormat(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length)
+{
     SDL_AudioCVT cvt;
     if (!plausible(spec, length) || SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq,
                                                       AUDIO_S16SYS, 1, kPlaybackRate) < 0)
@@ -41,7 +43,8 @@ std::vector<qint16> toPlaybackFormat(const SDL_AudioSpec& spec, const Uint8* dat
 
 } // namespace
 
-std::vector<qint16> decodeWave(const QByteArray& waveImage) {
+std::vector<qint16> decodeWave(const QByteArray& waveImage)
+{
     pinSdlHints();
     if (waveImage.isEmpty() || waveImage.size() > std::numeric_limits<int>::max())
         return {};

@@ -21,44 +21,51 @@ constexpr quint32 kEndFactValue = 2147483648u; // written as found, not a sample
 
 using Signal = std::vector<double>;
 
-QByteArray le16(quint16 v) {
+QByteArray le16(quint16 v)
+{
     QByteArray bytes(2, '\0');
     qToLittleEndian(v, bytes.data());
     return bytes;
 }
 
-QByteArray le32(quint32 v) {
+QByteArray le32(quint32 v)
+{
     QByteArray bytes(4, '\0');
     qToLittleEndian(v, bytes.data());
     return bytes;
 }
 
 // A chunk with its id, length and body; an odd body gets its pad byte.
-QByteArray chunk(const char* id, const QByteArray& body) {
+QByteArray chunk(const char* id, const QByteArray& body)
+{
     QByteArray c = QByteArray(id, 4) + le32(quint32(body.size())) + body;
     if (body.size() % 2 != 0)
         c.append('\0');
     return c;
 }
 
-QByteArray fmtChunk(int bitsPerSample) {
+QByteArray fmtChunk(int bitsPerSample)
+{
     const int blockAlign = bitsPerSample / 8;
     return chunk("fmt ", le16(1) + le16(1) + le32(kRate) + le32(quint32(kRate * blockAlign)) +
                              le16(quint16(blockAlign)) + le16(quint16(bitsPerSample)));
 }
 
 // "INFO" with one "ISFT" entry naming the writer: 48 bytes of list body.
-QByteArray infoList() {
+QByteArray infoList()
+{
     QByteArray software("Zanter asset generator");
     software.resize(36, '\0');
     return chunk("LIST", QByteArray("INFO") + chunk("ISFT", software));
 }
 
-QByteArray riff(const QByteArray& chunks) {
+QByteArray riff(const QByteArray& chunks)
+{
     return QByteArray("RIFF") + le32(quint32(4 + chunks.size())) + QByteArray("WAVE") + chunks;
 }
 
-QByteArray pcm8(const Signal& s) {
+QByteArray pcm8(const Signal& s)
+{
     QByteArray bytes(qsizetype(s.size()), '\0');
     for (size_t i = 0; i < s.size(); ++i)
         bytes[qsizetype(i)] =
@@ -66,7 +73,8 @@ QByteArray pcm8(const Signal& s) {
     return bytes;
 }
 
-QByteArray pcm16(const Signal& s) {
+QByteArray pcm16(const Signal& s)
+{
     QByteArray bytes;
     bytes.reserve(qsizetype(s.size() * 2));
     for (double v : s)
@@ -75,7 +83,8 @@ QByteArray pcm16(const Signal& s) {
 }
 
 // A brass-like tone: harmonics whose upper ones open up as the note swells.
-double brass(double phase, double brightness) {
+double brass(double phase, double brightness)
+{
     double v = 0.0;
     for (int k = 1; k <= 8; ++k)
         v += std::sin(k * phase) * std::pow(brightness, k - 1) / k;
@@ -83,7 +92,8 @@ double brass(double phase, double brightness) {
 }
 
 // Attack, hold and release shape of one note, 0..1.
-double envelope(double t, double length, double attack, double release) {
+double envelope(double t, double length, double attack, double release)
+{
     if (t < 0.0 || t > length)
         return 0.0;
     return std::min({1.0, t / attack, (length - t) / release});
@@ -98,7 +108,8 @@ struct Note {
 };
 
 // Adds one note with vibrato that deepens over its length.
-void addNote(Signal& s, const Note& n, double vibratoHz) {
+void addNote(Signal& s, const Note& n, double vibratoHz)
+{
     double phase = 0.0;
     const int first = int(n.start * kRate);
     const int count = int(n.length * kRate);
@@ -113,7 +124,8 @@ void addNote(Signal& s, const Note& n, double vibratoHz) {
     }
 }
 
-Signal defeatSignal() {
+Signal defeatSignal()
+{
     // "Wah, wah, wah, waaah": three falling steps, then a long sinking note.
     Signal s(kDefeatSamples, 0.0);
     const Note notes[] = {{0.00, 0.40, 392.00, 0.3, 0.6},
@@ -125,7 +137,8 @@ Signal defeatSignal() {
     return s;
 }
 
-Signal clickSignal() {
+Signal clickSignal()
+{
     // A wood-block tick: a sharp noise burst over two quickly damped tones.
     Signal s(kClickSamples, 0.0);
     quint32 noise = 0x2545F491u;
@@ -140,7 +153,8 @@ Signal clickSignal() {
     return s;
 }
 
-Signal endSignal() {
+Signal endSignal()
+{
     // A rising C major arpeggio that lands on a held, chorded top note.
     Signal s(kEndSamples, 0.0);
     const Note notes[] = {{0.00, 0.16, 523.25, 0.0, 0.45}, {0.15, 0.16, 659.26, 0.0, 0.45},
@@ -153,18 +167,21 @@ Signal endSignal() {
 
 } // namespace
 
-QByteArray defeat() {
+QByteArray defeat()
+{
     const QByteArray data = pcm8(defeatSignal());
     return riff(fmtChunk(8) + chunk("fact", le32(kDefeatSamples)) + chunk("data", data) +
                 infoList());
 }
 
-QByteArray click() {
+QByteArray click()
+{
     // The file ends in two zero bytes after its RIFF form.
     return riff(fmtChunk(16) + chunk("data", pcm16(clickSignal()))) + QByteArray(2, '\0');
 }
 
-QByteArray end() {
+QByteArray end()
+{
     const QByteArray data = pcm8(endSignal());
     return riff(fmtChunk(8) + chunk("data", data) + infoList() +
                 chunk("fact", le32(kEndFactValue)));
