@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -94,7 +95,7 @@ void Form1::Form_Load()
 {
     Sound = true;
     Target = 0;
-    Nama[1] = QStringLiteral("Ravuzu Radozo");
+    Nama[1] = UnnamedPlayer;
     Nama[2] = QStringLiteral("Player 2");
     Nama[3] = QStringLiteral("Com");
     for (int i = 1; i <= 2; ++i)
@@ -177,6 +178,14 @@ QPointF Form1::boxCentre(int k) const
 {
     const double half = board::BoxSize / 2.0;
     return {boxPlace[k].x() + half, boxPlace[k].y() + half};
+}
+
+// The other windows open with their client area centred on the main window's,
+// whose button opened them.
+void Form1::centreOnThis(QWidget& window) const
+{
+    window.setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), geometry()));
 }
 
 void Form1::showLetter(int k, int letter) { box[k]->setPicture(PIC[letter]); }

@@ -38,6 +38,9 @@ public:
     bool Sound = true;
     std::int16_t Gamesselesai = -1; // -1 while no game runs, 0 during a game
 
+    // The first player's name at start-up, and any name left empty in the settings.
+    static inline const QString UnnamedPlayer = QStringLiteral("Ravuzu Radozo");
+
     // Reads the open settings dialog back into the window.
     void Change_setting();
 
@@ -72,6 +75,7 @@ private:
     void Open_about();
 
     void buildControls();
+    void centreOnThis(QWidget& window) const;
     void showLetter(int k, int letter);
     QPointF boxCentre(int k) const; // twips
 

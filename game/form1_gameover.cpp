@@ -32,20 +32,6 @@ ResultRow resultRow(int mode, int result)
     return {1, LossPicture, Sound_defeat};
 }
 
-// The one result window, created hidden and centred on the main window when
-// there is none; an open one is reused where it stands. It has no parent, so
-// the main window can come in front of it; closing it destroys it.
-Form3& resultWindowFor(QPointer<Form3>& window, const QWidget& mainWindow)
-{
-    if (!window) {
-        window = new Form3();
-        QRect place = window->rect();
-        place.moveCenter(mainWindow.frameGeometry().center());
-        window->move(place.topLeft());
-    }
-    return *window;
-}
-
 } // namespace
 
 void Form1::Game_over(int result)
@@ -55,7 +41,14 @@ void Form1::Game_over(int result)
     const ResultRow row = resultRow(Mode, result);
     const QString text = row.nameIndex == 0 ? QString() : Nama[row.nameIndex];
     auto fill = [&] {
-        Form3& window = resultWindowFor(resultWindow, *this);
+        // The one result window: created hidden when there is none, an open
+        // one reused where it stands. It has no parent, so the main window
+        // can come in front of it; closing it destroys it.
+        if (!resultWindow) {
+            resultWindow = new Form3();
+            centreOnThis(*resultWindow);
+        }
+        Form3& window = *resultWindow;
         window.Label1()->setCaption(text);
         window.setPicture(window.Picture1(row.picture));
     };

@@ -9,10 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-const QString UnnamedPlayer = QStringLiteral("Ravuzu Radozo");
-}
-
 // Fills the dialog from the current settings and shows it; an open dialog is
 // filled again, so choices not yet confirmed are lost.
 void Form1::Open_settings()
@@ -21,9 +17,7 @@ void Form1::Open_settings()
         // No owner: the main window can still come in front of the dialog.
         settingsDialog = new Form2();
         connect(settingsDialog, &Form2::okeyAccepted, this, &Form1::Change_setting);
-        QRect place(QPoint(), settingsDialog->size());
-        place.moveCenter(geometry().center());
-        settingsDialog->setGeometry(place);
+        centreOnThis(*settingsDialog);
     }
     Form2& dialog = *settingsDialog;
     dialog.mode1(Mode)->setTextColor(Form2::ChosenMode);
