@@ -1,19 +1,12 @@
 // Placing letters: the human's release, the computer's placement, and the
 // line check that scores, draws and passes the turn.
+#include "fakeplayer.h"
 #include "fonts.h"
 #include "form1probe.h"
-#include "module1.h"
-#include "soundplayer.h"
 
 #include <QTest>
 
 namespace {
-
-class RecordingPlayer final : public SoundPlayer {
-public:
-    void play(const QByteArray& waveImage) override { images.append(waveImage); }
-    QList<QByteArray> images;
-};
 
 // Fills the board from nine rows of 'S', 'O' and '.'.
 void setBoard(Form1Probe& p, const QStringList& rows)
@@ -36,16 +29,11 @@ QPointF centre(int k)
 class PlacingTest : public QObject {
     Q_OBJECT
 
-    RecordingPlayer player;
+    FakePlayer player;
 
 private slots:
-    void initTestCase()
-    {
-        fonts::installSubstitutes();
-        Module1::setPlayer(&player);
-    }
+    void initTestCase() { fonts::installSubstitutes(); }
     void init() { player.images.clear(); }
-    void cleanupTestCase() { Module1::setPlayer(nullptr); }
 
     void releasePlacesTheButtonsLetter_data()
     {
@@ -73,8 +61,7 @@ private slots:
         QCOMPARE(p.Board()[23], std::int16_t(letter));
         QCOMPARE(p.box(23)->picture().cacheKey(), p.PIC(letter).cacheKey());
         QCOMPARE(p.Lastcell(), std::int16_t(23));
-        QCOMPARE(player.images.size(), 1);
-        QCOMPARE(player.images.first(), Module1::Soundbuf);
+        QCOMPARE(player.ids(), QList<int>{2});
         QCOMPARE(p.Giliran(), std::int16_t(2));
         QCOMPARE(p.giliranlbl()->text(), QStringLiteral("Player 2"));
     }
