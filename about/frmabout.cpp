@@ -27,24 +27,28 @@ const QString SysInfoLocationValue = QStringLiteral("MSINFO");
 const QString SysInfoFile = QStringLiteral("\\MSINFO32.EXE");
 
 // The registry speaks the ANSI code page; Latin-1 stands in for it.
-QByteArray ansi(const QString& text) {
+QByteArray ansi(const QString& text)
+{
     return text.toLatin1();
 }
 
 // The first bytes (at most four) of a number value, least significant first.
-std::uint32_t littleEndian(const QByteArray& data, int size) {
+std::uint32_t littleEndian(const QByteArray& data, int size)
+{
     std::uint32_t number = 0;
     for (int i = std::min(size, 4) - 1; i >= 0; --i)
         number = number << 8 | std::uint8_t(data.at(i));
     return number;
 }
 
-Registry& programRegistry() {
+Registry& programRegistry()
+{
     static EmptyRegistry registry;
     return registry;
 }
 
-Launcher& programLauncher() {
+Launcher& programLauncher()
+{
     static ProcessLauncher launcher;
     return launcher;
 }
@@ -55,7 +59,8 @@ frmAbout::frmAbout(QWidget* parent) : frmAbout(programRegistry(), programLaunche
 
 frmAbout::frmAbout(Registry& registry, Launcher& launcher, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), registry_(registry),
-      launcher_(launcher), About_picture(QString::fromLatin1(aboutlayout::Picture)) {
+      launcher_(launcher), About_picture(QString::fromLatin1(aboutlayout::Picture))
+{
     // Closing unloads the window; the next opening builds it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromLatin1(aboutlayout::Caption));
@@ -67,7 +72,8 @@ frmAbout::frmAbout(Registry& registry, Launcher& launcher, QWidget* parent)
     taskbar::keepOut(*this);
 }
 
-void frmAbout::StartSysInfo() {
+void frmAbout::StartSysInfo()
+{
     QString SysInfoPath;
     if (!GetKeyValue(registry::LocalMachine, SysInfoKey, SysInfoValue, SysInfoPath)) {
         if (!GetKeyValue(registry::LocalMachine, SysInfoLocationKey, SysInfoLocationValue,
@@ -83,7 +89,8 @@ void frmAbout::StartSysInfo() {
 }
 
 bool frmAbout::GetKeyValue(registry::Key KeyRoot, const QString& KeyName, const QString& SubKeyRef,
-                           QString& KeyVal) {
+                           QString& KeyVal)
+{
     registry::Key hKey = 0;
     bool result = false;
     if (registry_.openKey(KeyRoot, ansi(KeyName), 0, KeyAccess, hKey) == registry::Success)
@@ -95,7 +102,8 @@ bool frmAbout::GetKeyValue(registry::Key KeyRoot, const QString& KeyName, const 
     return result;
 }
 
-bool frmAbout::readValue(registry::Key key, const QString& SubKeyRef, QString& KeyVal) {
+bool frmAbout::readValue(registry::Key key, const QString& SubKeyRef, QString& KeyVal)
+{
     QByteArray buffer(ValueBufferSize, '\0');
     std::uint32_t size = ValueBufferSize;
     std::uint32_t type = 0;
@@ -122,31 +130,37 @@ bool frmAbout::readValue(registry::Key key, const QString& SubKeyRef, QString& K
     return true;
 }
 
-void frmAbout::showUnavailable() {
+void frmAbout::showUnavailable()
+{
     QMessageBox message(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                         QStringLiteral("System Information Is Unavailable At This Time"),
                         QMessageBox::Ok, this);
     message.exec();
 }
 
-void frmAbout::RunSysInfo() {
+void frmAbout::RunSysInfo()
+{
     StartSysInfo();
 }
 
-void frmAbout::CloseAbout() {
+void frmAbout::CloseAbout()
+{
     close();
 }
 
-void frmAbout::Form_Click() {
+void frmAbout::Form_Click()
+{
     close();
 }
 
-void frmAbout::paintEvent(QPaintEvent*) {
+void frmAbout::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.drawPixmap(0, 0, About_picture);
 }
 
-void frmAbout::mouseReleaseEvent(QMouseEvent* event) {
+void frmAbout::mouseReleaseEvent(QMouseEvent* event)
+{
     event->accept();
     // A click with any button: the press began on the window (it holds the
     // mouse until release), and the last button comes up over it.

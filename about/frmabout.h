@@ -14,7 +14,7 @@ class Launcher;
 class frmAbout : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     // Uses the program's registry (empty) and the real file search and start.
     explicit frmAbout(QWidget* parent = nullptr);
     frmAbout(Registry& registry, Launcher& launcher, QWidget* parent = nullptr);
@@ -28,11 +28,11 @@ class frmAbout : public QWidget {
     bool GetKeyValue(registry::Key KeyRoot, const QString& KeyName, const QString& SubKeyRef,
                      QString& KeyVal);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     friend struct frmAboutProbe; // lets the tests call the private procedures
 
     void RunSysInfo();

@@ -5,7 +5,7 @@
 // Finding a program file and starting it, for the about box's system
 // information tool. Paths arrive exactly as the registry gave them.
 class Launcher {
-  public:
+public:
     virtual ~Launcher() = default;
 
     // True when fileName names an ordinary file: not a folder, not hidden.

@@ -27,7 +27,7 @@ constexpr std::uint32_t Number = 4;       // REG_DWORD, little-endian
 } // namespace registry
 
 class Registry {
-  public:
+public:
     virtual ~Registry() = default;
 
     // Opens subKey under root; on success sets key and returns Success.

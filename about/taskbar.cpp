@@ -11,7 +11,8 @@
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
     const auto cookie = xcb_intern_atom(connection, 0, std::strlen(name), name);
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
         xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
@@ -20,7 +21,8 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 
 } // namespace
 
-void taskbar::keepOut(QWidget& window) {
+void taskbar::keepOut(QWidget& window)
+{
     // Other platforms (offscreen among them) may offer the X11 interface
     // without a connection to an X server.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

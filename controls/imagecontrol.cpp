@@ -51,8 +51,8 @@ void ImageControl::mouseMoveEvent(QMouseEvent* event)
     event->accept();
     // Every button held, added up: Qt's flags for left, right and middle are
     // already 1, 2 and 4.
-    emit mouseMove(index_, int(event->buttons() & (Qt::LeftButton | Qt::RightButton |
-                                                    Qt::MiddleButton)));
+    emit mouseMove(index_,
+                   int(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)));
 }
 
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)

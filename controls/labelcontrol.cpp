@@ -27,7 +27,10 @@ void LabelControl::setTextColor(const QColor& color)
     setPalette(p);
 }
 
-QColor LabelControl::textColor() const { return palette().color(QPalette::WindowText); }
+QColor LabelControl::textColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
 
 void LabelControl::setBorder(bool on)
 {
@@ -46,9 +49,15 @@ void LabelControl::paintEvent(QPaintEvent* event)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void LabelControl::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void LabelControl::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
 
-void LabelControl::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void LabelControl::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+}
 
 void LabelControl::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -16,8 +16,10 @@ void DrawingSurface::drawLine(const QPointF& fromTwips, const QPointF& toTwips)
                       twips::pointF(toTwips.x(), toTwips.y()));
     lines_.append(line);
     const int margin = PenWidth;
-    update(QRectF(line.p1(), line.p2()).normalized().toAlignedRect().adjusted(-margin, -margin,
-                                                                              margin, margin));
+    update(QRectF(line.p1(), line.p2())
+               .normalized()
+               .toAlignedRect()
+               .adjusted(-margin, -margin, margin, margin));
 }
 
 void DrawingSurface::clear()

@@ -18,7 +18,10 @@
 
 namespace {
 
-QPixmap picture(const QString& name) { return QPixmap(QStringLiteral(":/pictures/") + name); }
+QPixmap picture(const QString& name)
+{
+    return QPixmap(QStringLiteral(":/pictures/") + name);
+}
 
 QPixmap buttonFace(const char* face, int index)
 {
@@ -107,14 +110,14 @@ void Form1::Form_Load()
     for (int i = 1; i <= board::Side; ++i) {
         if (i > 1) {
             boxPlace[i] = boxPlace[i - 1] + QPoint(board::Pitch, 0);
-            box[i]->setGeometry(twips::rect(boxPlace[i].x(), boxPlace[i].y(), board::BoxSize,
-                                            board::BoxSize));
+            box[i]->setGeometry(
+                twips::rect(boxPlace[i].x(), boxPlace[i].y(), board::BoxSize, board::BoxSize));
         }
         box[i]->setPicture(PIC[i % 2 == 1 ? 1 : 2]);
         for (int j = i + board::Side; j <= i + 8 * board::Side; j += board::Side) {
             boxPlace[j] = boxPlace[j - board::Side] + QPoint(0, board::Pitch);
-            box[j]->setGeometry(twips::rect(boxPlace[j].x(), boxPlace[j].y(), board::BoxSize,
-                                            board::BoxSize));
+            box[j]->setGeometry(
+                twips::rect(boxPlace[j].x(), boxPlace[j].y(), board::BoxSize, board::BoxSize));
             box[j]->setPicture(PIC[j % 2 == 1 ? 1 : 2]);
         }
     }
@@ -188,7 +191,10 @@ void Form1::centreOnThis(QWidget& window) const
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), geometry()));
 }
 
-void Form1::showLetter(int k, int letter) { box[k]->setPicture(PIC[letter]); }
+void Form1::showLetter(int k, int letter)
+{
+    box[k]->setPicture(PIC[letter]);
+}
 
 void Form1::paintEvent(QPaintEvent*)
 {
@@ -196,16 +202,19 @@ void Form1::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, Board_picture);
 }
 
-void Form1::mouseMoveEvent(QMouseEvent*) { Form_MouseMove(); }
+void Form1::mouseMoveEvent(QMouseEvent*)
+{
+    Form_MouseMove();
+}
 
 // Closing the main window ends the game and the program: the other windows
 // go with it, so none is left running unseen and none can reach a main
 // window that is gone.
 void Form1::closeEvent(QCloseEvent* event)
 {
-    for (QWidget* window : {static_cast<QWidget*>(settingsDialog.data()),
-                            static_cast<QWidget*>(resultWindow.data()),
-                            static_cast<QWidget*>(aboutBox.data())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(settingsDialog.data()), static_cast<QWidget*>(resultWindow.data()),
+          static_cast<QWidget*>(aboutBox.data())}) {
         if (window)
             window->close();
     }

@@ -3,7 +3,8 @@
 
 #include "frmabout.h"
 
-void Form1::Open_about() {
+void Form1::Open_about()
+{
     if (!aboutBox) {
         // No owner window, so the main window can come in front of it; it
         // deletes itself when it closes, and aboutBox then reads null.

@@ -6,7 +6,10 @@
 
 namespace {
 
-bool isButton(int index) { return index >= 0 && index <= 2; }
+bool isButton(int index)
+{
+    return index >= 0 && index <= 2;
+}
 
 } // namespace
 
@@ -27,6 +30,12 @@ void Form1::tombol_MouseMove(int index)
     Hover = static_cast<std::int16_t>(index);
 }
 
-void Form1::tombol_MouseDown(int index) { tombol[index]->setPicture(Image3[index]); }
+void Form1::tombol_MouseDown(int index)
+{
+    tombol[index]->setPicture(Image3[index]);
+}
 
-void Form1::tombol_MouseUp(int index) { tombol[index]->setPicture(Image2[index]); }
+void Form1::tombol_MouseUp(int index)
+{
+    tombol[index]->setPicture(Image2[index]);
+}

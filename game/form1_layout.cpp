@@ -20,7 +20,8 @@ const LabelSpec Scorelbl[2] = {
 
 const LabelSpec giliranlbl = {3360, 5520, 1650, 360, "None/Tuyul", "MS Sans Serif", 13.5, true};
 
-const LabelSpec timelbl = {6720, 5520, 1125, 360, "00:00:00", "MS Sans Serif", 12, true,
-                           QColor(0x00, 0x00, 0xFF), QColor(), true};
+const LabelSpec timelbl = {
+    6720,     5520, 1125, 360, "00:00:00", "MS Sans Serif", 12, true, QColor(0x00, 0x00, 0xFF),
+    QColor(), true};
 
 } // namespace form1layout

@@ -12,9 +12,18 @@ constexpr int BoxCount = Side * Side;
 // Cell and letter codes.
 enum Code : std::int16_t { Empty = 0, S = 1, O = 2 };
 
-constexpr int rowOf(int box) { return (box - 1) / Side + 1; }
-constexpr int columnOf(int box) { return (box - 1) % Side + 1; }
-constexpr bool isBox(int box) { return box >= 1 && box <= BoxCount; }
+constexpr int rowOf(int box)
+{
+    return (box - 1) / Side + 1;
+}
+constexpr int columnOf(int box)
+{
+    return (box - 1) % Side + 1;
+}
+constexpr bool isBox(int box)
+{
+    return box >= 1 && box <= BoxCount;
+}
 
 // Stored geometry of the boxes, in twips.
 constexpr int FirstLeft = 160;

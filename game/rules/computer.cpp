@@ -19,12 +19,12 @@ struct Sweep {
 };
 
 constexpr Sweep Sweeps[] = {
-    {1, 1, 9, 9, true},      // rows, column 1 top to bottom
-    {10, 55, -9, 7, false},  // down-right, column 1 from row 7 up to row 1
-    {10, 7, -1, 6, false},   // down-right, row 1 from column 7 back to column 2
-    {8, 3, 1, 7, false},     // down-left, row 1 from column 3 to column 9
-    {8, 63, -9, 6, false},   // down-left, column 9 from row 7 up to row 2
-    {9, 1, 1, 9, true},      // columns, row 1 left to right
+    {1, 1, 9, 9, true},     // rows, column 1 top to bottom
+    {10, 55, -9, 7, false}, // down-right, column 1 from row 7 up to row 1
+    {10, 7, -1, 6, false},  // down-right, row 1 from column 7 back to column 2
+    {8, 3, 1, 7, false},    // down-left, row 1 from column 3 to column 9
+    {8, 63, -9, 6, false},  // down-left, column 9 from row 7 up to row 2
+    {9, 1, 1, 9, true},     // columns, row 1 left to right
 };
 
 std::vector<Triple> buildSweepOrder()

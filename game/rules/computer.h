@@ -12,7 +12,10 @@ namespace computer {
 struct Triple {
     int first;
     int step;
-    bool operator==(const Triple& other) const { return first == other.first && step == other.step; }
+    bool operator==(const Triple& other) const
+    {
+        return first == other.first && step == other.step;
+    }
 };
 
 struct Move {

@@ -7,8 +7,7 @@
 // A fixed array addressed by the index range the game gives it (1 to 81 for
 // the boxes, 0 to 2 for the picture buttons, ...), so that code reads like
 // the game's own tables and an index outside the range is caught in debug builds.
-template <typename T, int First, int Last>
-class Indexed {
+template <typename T, int First, int Last> class Indexed {
 public:
     static constexpr int first = First;
     static constexpr int last = Last;

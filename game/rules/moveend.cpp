@@ -5,7 +5,10 @@ namespace moveend {
 namespace {
 
 // The side that plays against player 1 in this mode.
-int opponentOf(int mode) { return mode == 2 ? Computer : 2; }
+int opponentOf(int mode)
+{
+    return mode == 2 ? Computer : 2;
+}
 
 // The lowest player index whose score has reached the target, 0 when none has.
 int targetWinner(const Scores& scores, int target)
@@ -31,7 +34,10 @@ int fullBoardResult(const Scores& scores, int mode)
 
 } // namespace
 
-int passTurn(int mode, int giliran) { return giliran == 1 ? opponentOf(mode) : 1; }
+int passTurn(int mode, int giliran)
+{
+    return giliran == 1 ? opponentOf(mode) : 1;
+}
 
 Outcome endOfMove(const board::Cells& cells, const Scores& scores, int target, int mode,
                   int giliran, bool scored)

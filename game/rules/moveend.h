@@ -14,8 +14,8 @@ constexpr int Computer = 3;
 
 struct Outcome {
     bool gameOver = false;
-    int result = 0;   // when gameOver: 0 a draw, else the winner's player index
-    int giliran = 1;  // when the game goes on: the side to move next
+    int result = 0;  // when gameOver: 0 a draw, else the winner's player index
+    int giliran = 1; // when the game goes on: the side to move next
     bool startComputerTimer = false;
 };
 

@@ -8,8 +8,14 @@ namespace targettext {
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // Moves `at` past a run of ASCII digits and returns how many there were.
 int skipDigits(const QString& text, qsizetype& at)

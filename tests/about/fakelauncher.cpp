@@ -1,11 +1,13 @@
 #include "fakelauncher.h"
 
-bool FakeLauncher::findOrdinaryFile(const QString& fileName) {
+bool FakeLauncher::findOrdinaryFile(const QString& fileName)
+{
     searched.append(fileName);
     return files.contains(fileName);
 }
 
-bool FakeLauncher::start(const QString& program) {
+bool FakeLauncher::start(const QString& program)
+{
     started.append(program);
     return startWorks;
 }

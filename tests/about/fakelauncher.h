@@ -8,7 +8,7 @@
 // A file system holding just the files the test names, and a program start
 // that only records what it was asked to run.
 class FakeLauncher : public Launcher {
-  public:
+public:
     bool findOrdinaryFile(const QString& fileName) override;
     bool start(const QString& program) override;
 

@@ -2,17 +2,20 @@
 
 #include <cstring>
 
-void FakeRegistry::addKey(registry::Key root, const QByteArray& subKey) {
+void FakeRegistry::addKey(registry::Key root, const QByteArray& subKey)
+{
     keys_[{root, subKey}];
 }
 
 void FakeRegistry::setValue(registry::Key root, const QByteArray& subKey, const QByteArray& name,
-                            std::uint32_t type, const QByteArray& data) {
+                            std::uint32_t type, const QByteArray& data)
+{
     keys_[{root, subKey}][name] = {type, data};
 }
 
 long FakeRegistry::openKey(registry::Key root, const QByteArray& subKey, std::uint32_t options,
-                           std::uint32_t access, registry::Key& key) {
+                           std::uint32_t access, registry::Key& key)
+{
     ++opens;
     lastOptions = options;
     lastAccess = access;
@@ -26,7 +29,8 @@ long FakeRegistry::openKey(registry::Key root, const QByteArray& subKey, std::ui
 }
 
 long FakeRegistry::queryValue(registry::Key key, const QByteArray& valueName, std::uint32_t& type,
-                              char* data, std::uint32_t& size) {
+                              char* data, std::uint32_t& size)
+{
     if (!openHandles.contains(key))
         return registry::InvalidHandle;
     const auto& values = keys_.at(handles_.at(key));
@@ -44,7 +48,8 @@ long FakeRegistry::queryValue(registry::Key key, const QByteArray& valueName, st
     return registry::Success;
 }
 
-long FakeRegistry::closeKey(registry::Key key) {
+long FakeRegistry::closeKey(registry::Key key)
+{
     closed.append(key);
     return openHandles.remove(key) ? registry::Success : registry::InvalidHandle;
 }

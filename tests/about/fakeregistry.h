@@ -11,7 +11,7 @@
 // A registry filled by the test. It hands out a fresh handle per open and
 // remembers which handles are still open and what every close was given.
 class FakeRegistry : public Registry {
-  public:
+public:
     void addKey(registry::Key root, const QByteArray& subKey);
     void setValue(registry::Key root, const QByteArray& subKey, const QByteArray& name,
                   std::uint32_t type, const QByteArray& data);
@@ -28,7 +28,7 @@ class FakeRegistry : public Registry {
     QList<registry::Key> closed; // the handle given to every close, in order
     QSet<registry::Key> openHandles;
 
-  private:
+private:
     struct Value {
         std::uint32_t type;
         QByteArray data;

@@ -3,7 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 
-MessageWatcher::MessageWatcher() {
+MessageWatcher::MessageWatcher()
+{
     // Keeps looking until the watcher goes, so a box that shows up late is
     // answered too instead of hanging the test.
     timer_.setInterval(0);
@@ -11,7 +12,8 @@ MessageWatcher::MessageWatcher() {
     timer_.start();
 }
 
-void MessageWatcher::answer() {
+void MessageWatcher::answer()
+{
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box)
         return;

@@ -9,7 +9,7 @@
 class MessageWatcher : public QObject {
     Q_OBJECT
 
-  public:
+public:
     MessageWatcher();
 
     int shown = 0;
@@ -18,7 +18,7 @@ class MessageWatcher : public QObject {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
 
-  private:
+private:
     void answer();
 
     QTimer timer_;

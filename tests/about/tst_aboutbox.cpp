@@ -12,12 +12,14 @@
 namespace {
 
 // The box deletes itself once closed; that happens when events run.
-bool destroyedLater(const QPointer<frmAbout>& box) {
+bool destroyedLater(const QPointer<frmAbout>& box)
+{
     return QTest::qWaitFor([&] { return box.isNull(); }, 1000);
 }
 
 // Centred, to the pixel that an odd difference in size leaves over.
-bool centredOn(const QWidget& box, const QWidget& owner) {
+bool centredOn(const QWidget& box, const QWidget& owner)
+{
     return (box.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 1;
 }
 
@@ -26,7 +28,7 @@ bool centredOn(const QWidget& box, const QWidget& owner) {
 class AboutBoxTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void windowFromStoredLayout();
     void pictureDrawnUnscaledFromTopLeft();
     void clickAnywhereClosesAndDestroys_data();
@@ -37,7 +39,8 @@ class AboutBoxTest : public QObject {
     void reopeningAfterCloseBuildsAFreshBox();
 };
 
-void AboutBoxTest::windowFromStoredLayout() {
+void AboutBoxTest::windowFromStoredLayout()
+{
     frmAbout about;
     QVERIFY(about.isWindow());
     QCOMPARE(about.parentWidget(), nullptr);
@@ -51,7 +54,8 @@ void AboutBoxTest::windowFromStoredLayout() {
     QCOMPARE(about.windowType(), Qt::Tool);
 }
 
-void AboutBoxTest::pictureDrawnUnscaledFromTopLeft() {
+void AboutBoxTest::pictureDrawnUnscaledFromTopLeft()
+{
     const QImage picture(QStringLiteral(":/pictures/About_picture.bmp"));
     QVERIFY2(!picture.isNull(), "About_picture.bmp is not among the embedded pictures");
     QCOMPARE(picture.size(), QSize(400, 300));
@@ -61,7 +65,8 @@ void AboutBoxTest::pictureDrawnUnscaledFromTopLeft() {
     QCOMPARE(shown, picture.copy(0, 0, 400, 299).convertToFormat(QImage::Format_RGB32));
 }
 
-void AboutBoxTest::clickAnywhereClosesAndDestroys_data() {
+void AboutBoxTest::clickAnywhereClosesAndDestroys_data()
+{
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<Qt::MouseButton>("button");
 
@@ -71,7 +76,8 @@ void AboutBoxTest::clickAnywhereClosesAndDestroys_data() {
     QTest::newRow("right button") << QPoint(200, 150) << Qt::RightButton;
 }
 
-void AboutBoxTest::clickAnywhereClosesAndDestroys() {
+void AboutBoxTest::clickAnywhereClosesAndDestroys()
+{
     QFETCH(QPoint, at);
     QFETCH(Qt::MouseButton, button);
 
@@ -82,14 +88,16 @@ void AboutBoxTest::clickAnywhereClosesAndDestroys() {
     QVERIFY(destroyedLater(about));
 }
 
-void AboutBoxTest::closeAboutClosesLikeAClick() {
+void AboutBoxTest::closeAboutClosesLikeAClick()
+{
     QPointer<frmAbout> about = new frmAbout;
     about->show();
     frmAboutProbe{*about}.CloseAbout();
     QVERIFY(destroyedLater(about));
 }
 
-void AboutBoxTest::thirdButtonOpensOneBoxCentredOnTheMainWindow() {
+void AboutBoxTest::thirdButtonOpensOneBoxCentredOnTheMainWindow()
+{
     Form1 f;
     f.move(100, 80);
     f.show();
@@ -109,7 +117,8 @@ void AboutBoxTest::thirdButtonOpensOneBoxCentredOnTheMainWindow() {
     about->close();
 }
 
-void AboutBoxTest::thirdButtonBringsTheOpenBoxToTheFront() {
+void AboutBoxTest::thirdButtonBringsTheOpenBoxToTheFront()
+{
     Form1 f;
     f.show();
     Form1Probe p{f};
@@ -125,7 +134,8 @@ void AboutBoxTest::thirdButtonBringsTheOpenBoxToTheFront() {
     about->close();
 }
 
-void AboutBoxTest::reopeningAfterCloseBuildsAFreshBox() {
+void AboutBoxTest::reopeningAfterCloseBuildsAFreshBox()
+{
     Form1 f;
     f.show();
     Form1Probe p{f};

@@ -18,7 +18,8 @@ const QByteArray PathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const QByteArray LocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 
 // A registry string as it is stored: with its terminating zero.
-QByteArray sz(const QByteArray& text) {
+QByteArray sz(const QByteArray& text)
+{
     return text + '\0';
 }
 
@@ -27,7 +28,7 @@ QByteArray sz(const QByteArray& text) {
 class SysInfoTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Zanter")); }
 
     void getKeyValue_data();
@@ -39,7 +40,8 @@ class SysInfoTest : public QObject {
     void programRegistryIsEmpty();
 };
 
-void SysInfoTest::getKeyValue_data() {
+void SysInfoTest::getKeyValue_data()
+{
     QTest::addColumn<bool>("keyExists");
     QTest::addColumn<bool>("valueExists");
     QTest::addColumn<std::uint32_t>("type");
@@ -79,7 +81,8 @@ void SysInfoTest::getKeyValue_data() {
 }
 
 // Whatever the outcome, the key is closed exactly once, and nothing stays open.
-void SysInfoTest::getKeyValue() {
+void SysInfoTest::getKeyValue()
+{
     QFETCH(bool, keyExists);
     QFETCH(bool, valueExists);
     QFETCH(std::uint32_t, type);
@@ -105,7 +108,8 @@ void SysInfoTest::getKeyValue() {
     QVERIFY(registry.openHandles.isEmpty());
 }
 
-void SysInfoTest::getKeyValueOpensForQueryAndChange() {
+void SysInfoTest::getKeyValueOpensForQueryAndChange()
+{
     FakeRegistry registry;
     FakeLauncher launcher;
     frmAbout about(registry, launcher);
@@ -118,7 +122,8 @@ void SysInfoTest::getKeyValueOpensForQueryAndChange() {
     QCOMPARE(registry.closed, QList<registry::Key>{0});
 }
 
-void SysInfoTest::startSysInfo_data() {
+void SysInfoTest::startSysInfo_data()
+{
     QTest::addColumn<QByteArray>("pathValue");     // empty: absent
     QTest::addColumn<QByteArray>("locationValue"); // empty: absent
     QTest::addColumn<QStringList>("files");
@@ -149,7 +154,8 @@ void SysInfoTest::startSysInfo_data() {
     // clang-format on
 }
 
-void SysInfoTest::startSysInfo() {
+void SysInfoTest::startSysInfo()
+{
     QFETCH(QByteArray, pathValue);
     QFETCH(QByteArray, locationValue);
     QFETCH(QStringList, files);
@@ -181,7 +187,8 @@ void SysInfoTest::startSysInfo() {
     QVERIFY(registry.openHandles.isEmpty());
 }
 
-void SysInfoTest::runSysInfoStartsTheTool() {
+void SysInfoTest::runSysInfoStartsTheTool()
+{
     FakeRegistry registry;
     FakeLauncher launcher;
     registry.setValue(registry::LocalMachine, PathKey, "PATH", registry::String,
@@ -192,7 +199,8 @@ void SysInfoTest::runSysInfoStartsTheTool() {
 }
 
 // The program's own about box finds no tool: Linux has no registry.
-void SysInfoTest::programRegistryIsEmpty() {
+void SysInfoTest::programRegistryIsEmpty()
+{
     frmAbout about;
     QString KeyVal = QStringLiteral("on entry");
     QVERIFY(!about.GetKeyValue(registry::LocalMachine, QString::fromLatin1(PathKey),

@@ -8,7 +8,8 @@
 namespace {
 
 // A picture whose neighbouring pixels differ, drawn from `colours` colours.
-QImage patterned(int width, int height, int colours) {
+QImage patterned(int width, int height, int colours)
+{
     QImage image(width, height, QImage::Format_RGB32);
     quint32 state = 12345;
     for (int y = 0; y < height; ++y) {
@@ -21,7 +22,8 @@ QImage patterned(int width, int height, int colours) {
     return image;
 }
 
-QImage decode(const QByteArray& bytes, const char* format, int index = 0) {
+QImage decode(const QByteArray& bytes, const char* format, int index = 0)
+{
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, format);
@@ -30,16 +32,19 @@ QImage decode(const QByteArray& bytes, const char* format, int index = 0) {
     return reader.read();
 }
 
-quint32 le32(const QByteArray& bytes, int at) {
+quint32 le32(const QByteArray& bytes, int at)
+{
     return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 |
            quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
 }
 
-int le16(const QByteArray& bytes, int at) {
+int le16(const QByteArray& bytes, int at)
+{
     return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8;
 }
 
-bool allOpaque(const QImage& image) {
+bool allOpaque(const QImage& image)
+{
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
         for (int x = 0; x < argb.width(); ++x) {
@@ -50,7 +55,8 @@ bool allOpaque(const QImage& image) {
     return true;
 }
 
-void compareRgb(const QImage& actual, const QImage& expected) {
+void compareRgb(const QImage& actual, const QImage& expected)
+{
     QCOMPARE(actual.size(), expected.size());
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
@@ -69,7 +75,7 @@ void compareRgb(const QImage& actual, const QImage& expected) {
 class TestImageFiles : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void bitmapsRoundTripExactly_data();
     void bitmapsRoundTripExactly();
     void bitmap24HasPaintSizes_data();
@@ -82,7 +88,8 @@ class TestImageFiles : public QObject {
     void singleIconHasClassicSize();
 };
 
-void TestImageFiles::bitmapsRoundTripExactly_data() {
+void TestImageFiles::bitmapsRoundTripExactly_data()
+{
     QTest::addColumn<int>("bits");
     QTest::addColumn<QSize>("size");
     // Widths 1 to 5 cover every row padding of both depths.
@@ -92,7 +99,8 @@ void TestImageFiles::bitmapsRoundTripExactly_data() {
     }
 }
 
-void TestImageFiles::bitmapsRoundTripExactly() {
+void TestImageFiles::bitmapsRoundTripExactly()
+{
     QFETCH(int, bits);
     QFETCH(QSize, size);
     const QImage image = patterned(size.width(), size.height(), 1 << 20);
@@ -104,7 +112,8 @@ void TestImageFiles::bitmapsRoundTripExactly() {
     compareRgb(decode(file, "bmp").convertToFormat(QImage::Format_RGB32), image);
 }
 
-void TestImageFiles::bitmap24HasPaintSizes_data() {
+void TestImageFiles::bitmap24HasPaintSizes_data()
+{
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("bytes");
     QTest::newRow("board") << QSize(532, 393) << 627284;
@@ -112,7 +121,8 @@ void TestImageFiles::bitmap24HasPaintSizes_data() {
     QTest::newRow("about") << QSize(400, 300) << 360056;
 }
 
-void TestImageFiles::bitmap24HasPaintSizes() {
+void TestImageFiles::bitmap24HasPaintSizes()
+{
     QFETCH(QSize, size);
     QFETCH(int, bytes);
     QImage image(size, QImage::Format_RGB32);
@@ -124,7 +134,8 @@ void TestImageFiles::bitmap24HasPaintSizes() {
     QVERIFY(file.endsWith(QByteArray(2, '\0')));
 }
 
-void TestImageFiles::bitmap32HasZeroFourthBytesAndReadsOpaque() {
+void TestImageFiles::bitmap32HasZeroFourthBytesAndReadsOpaque()
+{
     const QImage image = patterned(7, 5, 1 << 20);
     const QByteArray file = imagefiles::bmp32(image);
     QCOMPARE(file.size(), 54 + 7 * 5 * 4);
@@ -133,7 +144,8 @@ void TestImageFiles::bitmap32HasZeroFourthBytesAndReadsOpaque() {
     QVERIFY(allOpaque(decode(file, "bmp")));
 }
 
-void TestImageFiles::gifRoundTripsWithUnusedTransparentIndex_data() {
+void TestImageFiles::gifRoundTripsWithUnusedTransparentIndex_data()
+{
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("colours");
     QTest::newRow("one colour") << QSize(150, 45) << 1;
@@ -142,7 +154,8 @@ void TestImageFiles::gifRoundTripsWithUnusedTransparentIndex_data() {
     QTest::newRow("255 colours, the code table fills repeatedly") << QSize(150, 90) << 255;
 }
 
-void TestImageFiles::gifRoundTripsWithUnusedTransparentIndex() {
+void TestImageFiles::gifRoundTripsWithUnusedTransparentIndex()
+{
     QFETCH(QSize, size);
     QFETCH(int, colours);
     const QImage image = patterned(size.width(), size.height(), colours);
@@ -165,7 +178,8 @@ void TestImageFiles::gifRoundTripsWithUnusedTransparentIndex() {
     compareRgb(read.convertToFormat(QImage::Format_RGB32), image);
 }
 
-void TestImageFiles::gifReducesManyColoursToClosePalette() {
+void TestImageFiles::gifReducesManyColoursToClosePalette()
+{
     QImage image(256, 64, QImage::Format_RGB32);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 256; ++x)
@@ -189,7 +203,8 @@ void TestImageFiles::gifReducesManyColoursToClosePalette() {
     QVERIFY(used.size() <= 255);
 }
 
-void TestImageFiles::iconHoldsSeveralSixteenColourImagesWithMask() {
+void TestImageFiles::iconHoldsSeveralSixteenColourImagesWithMask()
+{
     QList<QImage> images;
     for (int side : {32, 16}) {
         QImage image = patterned(side, side, 15).convertToFormat(QImage::Format_ARGB32);
@@ -221,7 +236,8 @@ void TestImageFiles::iconHoldsSeveralSixteenColourImagesWithMask() {
     }
 }
 
-void TestImageFiles::singleIconHasClassicSize() {
+void TestImageFiles::singleIconHasClassicSize()
+{
     // Header, one entry, info header, 16 colours, 4-bit pixels, 1-bit mask.
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::red);

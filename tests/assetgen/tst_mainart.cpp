@@ -9,11 +9,13 @@ const int gridY[] = {6, 44, 83, 121, 160, 198, 236, 275, 313, 352};
 const QRgb grey = qRgb(0xa8, 0xa8, 0xa8);
 const QRgb white = qRgb(255, 255, 255);
 
-bool onLine(const int (&lines)[10], int at) {
+bool onLine(const int (&lines)[10], int at)
+{
     return std::find(std::begin(lines), std::end(lines), at) != std::end(lines);
 }
 
-int countPixels(const QImage& image, const std::function<bool(QRgb)>& wanted) {
+int countPixels(const QImage& image, const std::function<bool(QRgb)>& wanted)
+{
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
@@ -22,13 +24,16 @@ int countPixels(const QImage& image, const std::function<bool(QRgb)>& wanted) {
     return count;
 }
 
-bool isRed(QRgb c) {
+bool isRed(QRgb c)
+{
     return qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 80;
 }
-bool isBlue(QRgb c) {
+bool isBlue(QRgb c)
+{
     return qBlue(c) > 150 && qRed(c) < 100;
 }
-bool isLight(QRgb c) {
+bool isLight(QRgb c)
+{
     return qRed(c) >= 225 && qGreen(c) >= 225 && qBlue(c) >= 225;
 }
 
@@ -37,7 +42,7 @@ bool isLight(QRgb c) {
 class TestMainArt : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase();
     void boardGridIsGreyOnWhiteAtItsLines();
     void boardIsWhiteUnderControls_data();
@@ -46,16 +51,18 @@ class TestMainArt : public QObject {
     void buttonFacesDifferAsTheirStatesSay();
     void tilesAreColouredLettersOnLightGround();
 
-  private:
+private:
     QImage board_;
 };
 
-void TestMainArt::initTestCase() {
+void TestMainArt::initTestCase()
+{
     board_ = art::boardPicture();
     QCOMPARE(board_.size(), QSize(532, 393));
 }
 
-void TestMainArt::boardGridIsGreyOnWhiteAtItsLines() {
+void TestMainArt::boardGridIsGreyOnWhiteAtItsLines()
+{
     // Inside the grid only the lines are grey; the cells stay white so the
     // tiles' light ground blends in.
     for (int y = gridY[0]; y <= gridY[9]; ++y) {
@@ -67,7 +74,8 @@ void TestMainArt::boardGridIsGreyOnWhiteAtItsLines() {
     }
 }
 
-void TestMainArt::boardIsWhiteUnderControls_data() {
+void TestMainArt::boardIsWhiteUnderControls_data()
+{
     QTest::addColumn<QRect>("area");
     QTest::newRow("picture buttons") << QRect(368, 96, 150, 141);
     QTest::newRow("name and score labels") << QRect(376, 270, 140, 36);
@@ -75,20 +83,23 @@ void TestMainArt::boardIsWhiteUnderControls_data() {
     QTest::newRow("clock") << QRect(446, 366, 84, 27);
 }
 
-void TestMainArt::boardIsWhiteUnderControls() {
+void TestMainArt::boardIsWhiteUnderControls()
+{
     QFETCH(QRect, area);
     const QImage under = board_.copy(area);
     QCOMPARE(countPixels(under, [](QRgb c) { return c != white; }), 0);
 }
 
-void TestMainArt::buttonFacesDifferAsTheirStatesSay_data() {
+void TestMainArt::buttonFacesDifferAsTheirStatesSay_data()
+{
     QTest::addColumn<int>("index");
     QTest::newRow("new game") << 0;
     QTest::newRow("options") << 1;
     QTest::newRow("about") << 2;
 }
 
-void TestMainArt::buttonFacesDifferAsTheirStatesSay() {
+void TestMainArt::buttonFacesDifferAsTheirStatesSay()
+{
     QFETCH(int, index);
     const QImage plain = art::buttonPlain(index);
     const QImage hover = art::buttonHover(index);
@@ -112,7 +123,8 @@ void TestMainArt::buttonFacesDifferAsTheirStatesSay() {
     QVERIFY(isLight(hover.pixel(146, 24)) && isLight(hover.pixel(60, 2)));
 }
 
-void TestMainArt::tilesAreColouredLettersOnLightGround() {
+void TestMainArt::tilesAreColouredLettersOnLightGround()
+{
     const QImage s = art::tileS();
     const QImage o = art::tileO();
     const QImage icon = art::appIcon();

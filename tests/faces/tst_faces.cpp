@@ -93,8 +93,8 @@ QPoint TestFaces::at(const QString& target)
     };
     if (target.startsWith(QLatin1Char('t'))) { // t0, t1, t2; t0' another point on t0
         const int i = target.at(1).digitValue();
-        return inside(probe->tombol(i), target.endsWith(QLatin1Char('\'')) ? QPoint(40, 5)
-                                                                             : QPoint());
+        return inside(probe->tombol(i),
+                      target.endsWith(QLatin1Char('\'')) ? QPoint(40, 5) : QPoint());
     }
     if (target == QLatin1String("box"))
         return inside(probe->box(41), {});
@@ -167,7 +167,10 @@ void TestFaces::step(const QStringList& words)
     }
 }
 
-void TestFaces::plainFacesAtStartUp() { run(QStringLiteral("faces:PPP:3")); }
+void TestFaces::plainFacesAtStartUp()
+{
+    run(QStringLiteral("faces:PPP:3"));
+}
 
 void TestFaces::pointerScripts_data()
 {
@@ -196,8 +199,7 @@ void TestFaces::pointerScripts_data()
     QTest::newRow("a right click clicks too") << "move:t1 press:t1:right release:t1:right clicks:1";
     QTest::newRow("a middle click does not click")
         << "move:t1 press:t1:middle release:t1:middle clicks:0";
-    QTest::newRow("a double click is one click")
-        << "move:t0 dclick:t0:left faces:HPP:0 clicks:1";
+    QTest::newRow("a double click is one click") << "move:t0 dclick:t0:left faces:HPP:0 clicks:1";
     QTest::newRow("the middle button presses like the left")
         << "move:t2 press:t2:middle faces:PPD:2 release:t2:middle faces:PPH:2";
     // Pressing on bare window and releasing over button 0 puts the pointer

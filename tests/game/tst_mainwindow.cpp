@@ -204,7 +204,8 @@ private slots:
         QCOMPARE(p.Target(), 7);
         QVERIFY(!f.Sound);
         QCOMPARE(p.Lastcell(), std::int16_t(40));
-        // Against the computer the second label still names player 2 until the settings are applied.
+        // Against the computer the second label still names player 2 until the settings are
+        // applied.
         QCOMPARE(p.namalbl(2)->text(), QStringLiteral("Player 2:"));
     }
 

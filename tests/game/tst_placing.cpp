@@ -45,8 +45,7 @@ private slots:
         QTest::newRow("shift changes nothing")
             << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1;
         QTest::newRow("ctrl alt change nothing")
-            << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
-            << 2;
+            << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << 2;
     }
 
     void releasePlacesTheButtonsLetter()
@@ -135,25 +134,18 @@ private slots:
         Form1 f;
         Form1Probe p{f};
         p.New_game();
-        setBoard(p, {".........",
-                     ".........",
-                     "..S.S.S..",
-                     "...OOO...",
-                     "..SO.OS..",
-                     "...OOO...",
-                     "..S.S.S..",
-                     ".........",
-                     "........."});
+        setBoard(p, {".........", ".........", "..S.S.S..", "...OOO...", "..SO.OS..", "...OOO...",
+                     "..S.S.S..", ".........", "........."});
         p.Scorelbl(1)->setCaption(QStringLiteral("00"));
         QTest::mouseRelease(p.box(41), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(p.Score()[1], std::int16_t(8));
         QCOMPARE(p.Scorelbl(1)->text(), QStringLiteral("8"));
         QCOMPARE(p.Giliran(), std::int16_t(1));
         QCOMPARE(p.giliranlbl()->text(), QStringLiteral("Ravuzu Radozo"));
-        const QVector<QLineF> expected = {
-            {centre(41), centre(21)}, {centre(41), centre(23)}, {centre(41), centre(25)},
-            {centre(41), centre(57)}, {centre(41), centre(59)}, {centre(41), centre(61)},
-            {centre(41), centre(39)}, {centre(41), centre(43)}};
+        const QVector<QLineF> expected = {{centre(41), centre(21)}, {centre(41), centre(23)},
+                                          {centre(41), centre(25)}, {centre(41), centre(57)},
+                                          {centre(41), centre(59)}, {centre(41), centre(61)},
+                                          {centre(41), centre(39)}, {centre(41), centre(43)}};
         QCOMPARE(p.surface()->lines(), expected);
     }
 
@@ -164,8 +156,8 @@ private slots:
         p.New_game();
         p.Mode() = 2;
         p.Giliran() = 3;
-        setBoard(p, {"SO.......", ".........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", "........."});
+        setBoard(p, {"SO.......", ".........", ".........", ".........", ".........", ".........",
+                     ".........", ".........", "........."});
         p.Put_letter(3, board::S);
         QCOMPARE(p.Score()[3], std::int16_t(1));
         QCOMPARE(p.Scorelbl(2)->text(), QStringLiteral("1"));
@@ -195,8 +187,8 @@ private slots:
         Form1Probe p{f};
         p.New_game();
         p.Target() = 1;
-        setBoard(p, {"S.S......", ".........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", "........."});
+        setBoard(p, {"S.S......", ".........", ".........", ".........", ".........", ".........",
+                     ".........", ".........", "........."});
         p.Giliran() = 2;
         p.giliranlbl()->setCaption(QStringLiteral("Player 2"));
         QTest::mouseRelease(p.box(2), Qt::RightButton, {}, QPoint(5, 5));

@@ -236,8 +236,7 @@ void TestComputer::randomFallbackDraws_data()
     QTest::newRow("first draw of 0 gives box 1") << QList<double>{0.0} << "1 S";
     QTest::newRow("first draw of 1/81 gives box 1 too") << QList<double>{1.2 / 81} << "1 S";
     QTest::newRow("first draw never gives box 81") << QList<double>{0.99999} << "80 S";
-    QTest::newRow("re-draws add one") << QList<double>{40.5 / 81, 40.5 / 81, 19.5 / 81}
-                                      << "20 S";
+    QTest::newRow("re-draws add one") << QList<double>{40.5 / 81, 40.5 / 81, 19.5 / 81} << "20 S";
     QTest::newRow("a re-draw may hit a taken box again and reach 81")
         << QList<double>{49.5 / 81, 49.5 / 81, 48.5 / 81, 80.5 / 81} << "81 S";
 }

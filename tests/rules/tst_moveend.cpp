@@ -45,17 +45,17 @@ void TestMoveEnd::endOfMove_data()
     QTest::addColumn<bool>("scored");
     QTest::addColumn<bool>("full");
     QTest::addColumn<bool>("gameOver");
-    QTest::addColumn<int>("result");  // when the game ends
-    QTest::addColumn<int>("next");    // when it goes on
+    QTest::addColumn<int>("result"); // when the game ends
+    QTest::addColumn<int>("next");   // when it goes on
     QTest::addColumn<bool>("timer");
 
     // The target step: all three scores, lowest player index first, scored or not.
-    QTest::newRow("mover reaches the target") << 5 << 3 << 0 << 5 << 1 << 1 << true << false
-                                              << true << 1 << 0 << false;
-    QTest::newRow("player 2 reaches the target") << 3 << 5 << 0 << 5 << 1 << 2 << true << false
-                                                 << true << 2 << 0 << false;
-    QTest::newRow("computer reaches the target") << 3 << 0 << 5 << 5 << 2 << 3 << true << false
-                                                 << true << 3 << 0 << false;
+    QTest::newRow("mover reaches the target")
+        << 5 << 3 << 0 << 5 << 1 << 1 << true << false << true << 1 << 0 << false;
+    QTest::newRow("player 2 reaches the target")
+        << 3 << 5 << 0 << 5 << 1 << 2 << true << false << true << 2 << 0 << false;
+    QTest::newRow("computer reaches the target")
+        << 3 << 0 << 5 << 5 << 2 << 3 << true << false << true << 3 << 0 << false;
     QTest::newRow("target checked after a move that scored nothing")
         << 5 << 3 << 0 << 5 << 1 << 2 << false << false << true << 1 << 0 << false;
     QTest::newRow("target lowered below both scores: player 1 wins")
@@ -70,18 +70,18 @@ void TestMoveEnd::endOfMove_data()
         << 60 << 0 << 0 << 0 << 1 << 1 << false << false << false << 0 << 2 << false;
 
     // A full board: the two scores of the current mode, higher wins, equal draws.
-    QTest::newRow("full, mode 1, 6:5") << 6 << 5 << 0 << 0 << 1 << 2 << false << true << true
-                                       << 1 << 0 << false;
-    QTest::newRow("full, mode 1, 5:6") << 5 << 6 << 0 << 0 << 1 << 1 << false << true << true
-                                       << 2 << 0 << false;
-    QTest::newRow("full, mode 1, 12:12 draw") << 12 << 12 << 0 << 0 << 1 << 1 << true << true
-                                              << true << 0 << 0 << false;
-    QTest::newRow("full, 0:0 draw") << 0 << 0 << 0 << 0 << 1 << 1 << false << true << true << 0
-                                    << 0 << false;
-    QTest::newRow("full, mode 2, 6:5") << 6 << 0 << 5 << 0 << 2 << 3 << false << true << true
-                                       << 1 << 0 << false;
-    QTest::newRow("full, mode 2, 5:6 computer wins") << 5 << 0 << 6 << 0 << 2 << 1 << false
-                                                     << true << true << 3 << 0 << false;
+    QTest::newRow("full, mode 1, 6:5")
+        << 6 << 5 << 0 << 0 << 1 << 2 << false << true << true << 1 << 0 << false;
+    QTest::newRow("full, mode 1, 5:6")
+        << 5 << 6 << 0 << 0 << 1 << 1 << false << true << true << 2 << 0 << false;
+    QTest::newRow("full, mode 1, 12:12 draw")
+        << 12 << 12 << 0 << 0 << 1 << 1 << true << true << true << 0 << 0 << false;
+    QTest::newRow("full, 0:0 draw")
+        << 0 << 0 << 0 << 0 << 1 << 1 << false << true << true << 0 << 0 << false;
+    QTest::newRow("full, mode 2, 6:5")
+        << 6 << 0 << 5 << 0 << 2 << 3 << false << true << true << 1 << 0 << false;
+    QTest::newRow("full, mode 2, 5:6 computer wins")
+        << 5 << 0 << 6 << 0 << 2 << 1 << false << true << true << 3 << 0 << false;
     QTest::newRow("full, mode 2 ignores player 2's points")
         << 3 << 9 << 3 << 0 << 2 << 1 << false << true << true << 0 << 0 << false;
     QTest::newRow("full, mode 1 ignores the computer's points")
@@ -90,18 +90,18 @@ void TestMoveEnd::endOfMove_data()
         << 4 << 6 << 0 << 10 << 1 << 1 << false << true << true << 2 << 0 << false;
 
     // The turn when the game goes on.
-    QTest::newRow("mode 1, player 1 passes to 2") << 0 << 0 << 0 << 0 << 1 << 1 << false << false
-                                                  << false << 0 << 2 << false;
-    QTest::newRow("mode 1, player 2 passes to 1") << 0 << 0 << 0 << 0 << 1 << 2 << false << false
-                                                  << false << 0 << 1 << false;
-    QTest::newRow("mode 1, computer hands back to 1") << 0 << 0 << 0 << 0 << 1 << 3 << false
-                                                      << false << false << 0 << 1 << false;
+    QTest::newRow("mode 1, player 1 passes to 2")
+        << 0 << 0 << 0 << 0 << 1 << 1 << false << false << false << 0 << 2 << false;
+    QTest::newRow("mode 1, player 2 passes to 1")
+        << 0 << 0 << 0 << 0 << 1 << 2 << false << false << false << 0 << 1 << false;
+    QTest::newRow("mode 1, computer hands back to 1")
+        << 0 << 0 << 0 << 0 << 1 << 3 << false << false << false << 0 << 1 << false;
     QTest::newRow("mode 2, player 1 passes to the computer")
         << 0 << 0 << 0 << 0 << 2 << 1 << false << false << false << 0 << 3 << true;
-    QTest::newRow("mode 2, computer passes to 1") << 0 << 0 << 0 << 0 << 2 << 3 << false << false
-                                                  << false << 0 << 1 << false;
-    QTest::newRow("mode 2, player 2 hands back to 1") << 0 << 0 << 0 << 0 << 2 << 2 << false
-                                                      << false << false << 0 << 1 << false;
+    QTest::newRow("mode 2, computer passes to 1")
+        << 0 << 0 << 0 << 0 << 2 << 3 << false << false << false << 0 << 1 << false;
+    QTest::newRow("mode 2, player 2 hands back to 1")
+        << 0 << 0 << 0 << 0 << 2 << 2 << false << false << false << 0 << 1 << false;
     QTest::newRow("mode 1, player 1 scores and keeps the turn")
         << 1 << 0 << 0 << 0 << 1 << 1 << true << false << false << 0 << 1 << false;
     QTest::newRow("mode 1, player 2 scores and keeps the turn")

@@ -84,8 +84,8 @@ void TestSos::candidatesComeInTableOrder_data()
     QTest::addColumn<int>("letter");
     QTest::addColumn<QString>("runs");
 
-    QTest::newRow("S in the centre: all eight") << 41 << int(board::S)
-                                                << "41-10 41-9 41-8 41+8 41+9 41+10 41-1 41+1";
+    QTest::newRow("S in the centre: all eight")
+        << 41 << int(board::S) << "41-10 41-9 41-8 41+8 41+9 41+10 41-1 41+1";
     QTest::newRow("O in the centre: all four") << 41 << int(board::O) << "51-10 50-9 49-8 40+1";
     QTest::newRow("S in corner 1") << 1 << int(board::S) << "1+9 1+10 1+1";
     QTest::newRow("S in corner 9") << 9 << int(board::S) << "9+8 9+9 9-1";

@@ -14,13 +14,15 @@ constexpr int fineness = 4;
 const QRectF frame(10, 4, 136, 33);
 const QPointF shadowOffset(-4, 4);
 
-QString caption(int index) {
+QString caption(int index)
+{
     static const char* const captions[] = {"New Game", "Options", "About"};
     return QString::fromLatin1(captions[index]);
 }
 
 // The caption in script, centred on the frame.
-QPainterPath captionPath(int index) {
+QPainterPath captionPath(int index)
+{
     QPainterPath path;
     path.addText(0, 0, letteringFont("Z003", 28), caption(index));
     const QRectF ink = path.boundingRect();
@@ -28,7 +30,8 @@ QPainterPath captionPath(int index) {
 }
 
 // A raised frame with round ends, lit from above, its shadow to the lower left.
-void raisedFrame(QPainter& painter) {
+void raisedFrame(QPainter& painter)
+{
     const qreal radius = frame.height() / 2;
     QPainterPath pill;
     pill.addRoundedRect(frame, radius, radius);
@@ -49,7 +52,8 @@ void raisedFrame(QPainter& painter) {
     painter.drawPath(pill);
 }
 
-QImage face(int index, bool framed, const QColor& ink) {
+QImage face(int index, bool framed, const QColor& ink)
+{
     return supersampled(faceSize, fineness, Qt::white, [&](QPainter& painter) {
         if (framed)
             raisedFrame(painter);
@@ -59,15 +63,18 @@ QImage face(int index, bool framed, const QColor& ink) {
 
 } // namespace
 
-QImage buttonPlain(int index) {
+QImage buttonPlain(int index)
+{
     return face(index, false, Qt::black);
 }
 
-QImage buttonHover(int index) {
+QImage buttonHover(int index)
+{
     return face(index, true, Qt::black);
 }
 
-QImage buttonPressed(int index) {
+QImage buttonPressed(int index)
+{
     return face(index, true, QColor(220, 0, 0));
 }
 

@@ -22,13 +22,15 @@ const QColor letterLight(40, 110, 220); // small lettering: no gloss, a deeper t
 const QColor accentRed(200, 20, 20);
 
 // Text whose ink ends at `right` and whose baseline lies at `baseline`.
-QPainterPath textEndingAt(const QString& text, const QFont& font, qreal right, qreal baseline) {
+QPainterPath textEndingAt(const QString& text, const QFont& font, qreal right, qreal baseline)
+{
     QPainterPath path;
     path.addText(0, 0, font, text);
     return path.translated(right - path.boundingRect().right(), baseline);
 }
 
-void grid(QPainter& painter) {
+void grid(QPainter& painter)
+{
     const QRect area(gridX[0], gridY[0], gridX[9] - gridX[0] + 1, gridY[9] - gridY[0] + 1);
     QPainterPath card;
     card.addRect(area);
@@ -41,7 +43,8 @@ void grid(QPainter& painter) {
 }
 
 // "Zanter" in glossy blue with the version note under it.
-void titleLogo(QPainter& painter) {
+void titleLogo(QPainter& painter)
+{
     const QPainterPath title = fittedText(QStringLiteral("Zanter"),
                                           letteringFont("URW Bookman", 120, QFont::DemiBold, true),
                                           QRectF(360, 8, 164, 54));
@@ -64,7 +67,8 @@ void titleLogo(QPainter& painter) {
 }
 
 // "Score" above the two name and score rows, with a fading underline.
-void scoreHeading(QPainter& painter) {
+void scoreHeading(QPainter& painter)
+{
     const QPainterPath heading =
         fittedText(QStringLiteral("Score"), letteringFont("URW Bookman", 60, QFont::DemiBold, true),
                    QRectF(376, 247, 80, 17), Qt::AlignLeft | Qt::AlignBottom);
@@ -77,7 +81,8 @@ void scoreHeading(QPainter& painter) {
 }
 
 // The maker's mark: a small glossy emblem and the maker's name.
-void makerLogo(QPainter& painter) {
+void makerLogo(QPainter& painter)
+{
     const QRectF emblem(372, 318, 34, 34);
     QPainterPath disc;
     disc.addEllipse(emblem);
@@ -98,7 +103,8 @@ void makerLogo(QPainter& painter) {
 }
 
 // "Now playing :" ending just left of the turn label, on its baseline.
-void turnCaption(QPainter& painter) {
+void turnCaption(QPainter& painter)
+{
     const QPainterPath caption =
         textEndingAt(QStringLiteral("Now playing :"),
                      letteringFont("URW Bookman", 19, QFont::DemiBold, true), 218, 385);
@@ -108,7 +114,8 @@ void turnCaption(QPainter& painter) {
 
 } // namespace
 
-QImage boardPicture() {
+QImage boardPicture()
+{
     QImage image(boardSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -5,7 +5,8 @@
 
 namespace art {
 
-QFont letteringFont(const QString& family, int pixelSize, int weight, bool italic) {
+QFont letteringFont(const QString& family, int pixelSize, int weight, bool italic)
+{
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Weight(weight));
@@ -16,7 +17,8 @@ QFont letteringFont(const QString& family, int pixelSize, int weight, bool itali
 }
 
 QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box,
-                        Qt::Alignment align) {
+                        Qt::Alignment align)
+{
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF ink = path.boundingRect();
@@ -40,7 +42,8 @@ QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& bo
 }
 
 QImage supersampled(QSize size, int factor, const QColor& background,
-                    const std::function<void(QPainter&)>& draw) {
+                    const std::function<void(QPainter&)>& draw)
+{
     QImage big(size * factor, QImage::Format_ARGB32_Premultiplied);
     big.fill(background);
     {
@@ -52,7 +55,8 @@ QImage supersampled(QSize size, int factor, const QColor& background,
     return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void shaded(QPainter& painter, const QPainterPath& shape, const QColor& light, const QColor& dark) {
+void shaded(QPainter& painter, const QPainterPath& shape, const QColor& light, const QColor& dark)
+{
     const QRectF box = shape.boundingRect();
     QLinearGradient body(box.topLeft(), box.bottomLeft());
     body.setColorAt(0, light);
@@ -61,7 +65,8 @@ void shaded(QPainter& painter, const QPainterPath& shape, const QColor& light, c
 }
 
 void glossy(QPainter& painter, const QPainterPath& shape, const QColor& light, const QColor& dark,
-            const QColor& outline, qreal outlineWidth) {
+            const QColor& outline, qreal outlineWidth)
+{
     const QRectF box = shape.boundingRect();
     painter.save();
     shaded(painter, shape, light, dark);
@@ -82,7 +87,8 @@ void glossy(QPainter& painter, const QPainterPath& shape, const QColor& light, c
 }
 
 void softShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, qreal blur,
-                const QColor& colour) {
+                const QColor& colour)
+{
     constexpr int steps = 5;
     const QPainterPath moved = shape.translated(offset);
     painter.save();

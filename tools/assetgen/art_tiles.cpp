@@ -18,7 +18,8 @@ const QColor sDark(10, 60, 170);
 const QColor sOutline(5, 30, 95);
 
 // A faint raised square, so a placed letter reads as a tile on the white board.
-void tileGround(QPainter& painter) {
+void tileGround(QPainter& painter)
+{
     const QRectF face(0.5, 0.5, tileSize.width() - 1.0, tileSize.height() - 1.0);
     QLinearGradient light(face.topLeft(), face.bottomLeft());
     light.setColorAt(0, QColor(255, 255, 255));
@@ -28,12 +29,14 @@ void tileGround(QPainter& painter) {
     painter.drawRoundedRect(face, 4, 4);
 }
 
-QPainterPath letterS(const QRectF& box) {
+QPainterPath letterS(const QRectF& box)
+{
     return fittedText(QStringLiteral("S"), letteringFont("DejaVu Sans", 200, QFont::Black), box);
 }
 
 // A red ball lit from the upper left, with its shadow.
-void ball(QPainter& painter, QPointF centre, qreal radius) {
+void ball(QPainter& painter, QPointF centre, qreal radius)
+{
     QPainterPath shadow;
     shadow.addEllipse(QPointF(centre.x() + radius * 0.1, centre.y() + radius * 0.92), radius * 0.8,
                       radius * 0.16);
@@ -58,7 +61,8 @@ void ball(QPainter& painter, QPointF centre, qreal radius) {
     painter.drawEllipse(spot);
 }
 
-void glossyS(QPainter& painter, const QRectF& box, qreal outline) {
+void glossyS(QPainter& painter, const QRectF& box, qreal outline)
+{
     const QPainterPath s = letterS(box);
     softShadow(painter, s, QPointF(box.width() * 0.05, box.height() * 0.05), box.width() * 0.05,
                QColor(0, 0, 40, 90));
@@ -67,21 +71,24 @@ void glossyS(QPainter& painter, const QRectF& box, qreal outline) {
 
 } // namespace
 
-QImage tileS() {
+QImage tileS()
+{
     return supersampled(tileSize, fineness, Qt::white, [](QPainter& painter) {
         tileGround(painter);
         glossyS(painter, QRectF(7, 4, 19, 25), 0.7);
     });
 }
 
-QImage tileO() {
+QImage tileO()
+{
     return supersampled(tileSize, fineness, Qt::white, [](QPainter& painter) {
         tileGround(painter);
         ball(painter, QPointF(16.5, 16), 11.5);
     });
 }
 
-QImage appIcon() {
+QImage appIcon()
+{
     return supersampled(QSize(32, 32), fineness, Qt::transparent, [](QPainter& painter) {
         painter.setPen(QPen(QColor(0, 0, 128), 1));
         painter.setBrush(QColor(255, 255, 255));

@@ -12,26 +12,31 @@ constexpr int fileHeaderSize = 14;
 constexpr int pixelsPerMetre = 3780; // 96 dots per inch
 constexpr int paintTail = 2;         // zero bytes after a 24-bit bitmap's pixels
 
-void put8(QByteArray& out, int value) {
+void put8(QByteArray& out, int value)
+{
     out.append(char(value & 0xff));
 }
 
-void put16(QByteArray& out, int value) {
+void put16(QByteArray& out, int value)
+{
     put8(out, value);
     put8(out, value >> 8);
 }
 
-void put32(QByteArray& out, quint32 value) {
+void put32(QByteArray& out, quint32 value)
+{
     put16(out, int(value & 0xffffu));
     put16(out, int(value >> 16));
 }
 
-int paddedRow(int bytes) {
+int paddedRow(int bytes)
+{
     return (bytes + 3) / 4 * 4;
 }
 
 // BITMAPINFOHEADER, uncompressed; a positive height: rows stored bottom-up.
-void putInfoHeader(QByteArray& out, int width, int height, int bitCount, quint32 imageSize) {
+void putInfoHeader(QByteArray& out, int width, int height, int bitCount, quint32 imageSize)
+{
     put32(out, infoHeaderSize);
     put32(out, quint32(width));
     put32(out, quint32(height));
@@ -47,7 +52,8 @@ void putInfoHeader(QByteArray& out, int width, int height, int bitCount, quint32
 
 // Bottom-up rows of blue, green, red (and a zero byte for 32 bits), each
 // padded to a multiple of 4 bytes.
-QByteArray bitmapPixels(const QImage& image, int bytesPerPixel) {
+QByteArray bitmapPixels(const QImage& image, int bytesPerPixel)
+{
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     const int rowBytes = paddedRow(rgb.width() * bytesPerPixel);
     QByteArray pixels;
@@ -66,7 +72,8 @@ QByteArray bitmapPixels(const QImage& image, int bytesPerPixel) {
     return pixels;
 }
 
-QByteArray bitmapFile(const QImage& image, int bytesPerPixel, int tail) {
+QByteArray bitmapFile(const QImage& image, int bytesPerPixel, int tail)
+{
     QByteArray pixels = bitmapPixels(image, bytesPerPixel);
     pixels.append(tail, '\0');
     const int offset = fileHeaderSize + infoHeaderSize;
@@ -81,14 +88,16 @@ QByteArray bitmapFile(const QImage& image, int bytesPerPixel, int tail) {
 }
 
 // Smallest n >= 1 with 2^n >= count.
-int bitsFor(int count) {
+int bitsFor(int count)
+{
     int bits = 1;
     while ((1 << bits) < count)
         ++bits;
     return bits;
 }
 
-void putGifPalette(QByteArray& out, const QList<QRgb>& palette, int entries) {
+void putGifPalette(QByteArray& out, const QList<QRgb>& palette, int entries)
+{
     for (int i = 0; i < entries; ++i) {
         // Unused slots, the transparent one among them, are white.
         const QRgb colour = i < palette.size() ? palette[i] : qRgb(255, 255, 255);
@@ -98,7 +107,8 @@ void putGifPalette(QByteArray& out, const QList<QRgb>& palette, int entries) {
     }
 }
 
-void putGifSubBlocks(QByteArray& out, const QByteArray& data) {
+void putGifSubBlocks(QByteArray& out, const QByteArray& data)
+{
     for (int at = 0; at < data.size(); at += 255) {
         const QByteArray block = data.mid(at, 255);
         put8(out, int(block.size()));
@@ -108,7 +118,8 @@ void putGifSubBlocks(QByteArray& out, const QByteArray& data) {
 }
 
 // One icon image: header with doubled height, palette, XOR pixels, AND mask.
-QByteArray iconImage(const QImage& image) {
+QByteArray iconImage(const QImage& image)
+{
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     const IndexedImage indexed = quantise(argb, 16);
     const int w = argb.width();
@@ -141,15 +152,18 @@ QByteArray iconImage(const QImage& image) {
 
 } // namespace
 
-QByteArray bmp24(const QImage& image) {
+QByteArray bmp24(const QImage& image)
+{
     return bitmapFile(image, 3, paintTail);
 }
 
-QByteArray bmp32(const QImage& image) {
+QByteArray bmp32(const QImage& image)
+{
     return bitmapFile(image, 4, 0);
 }
 
-QByteArray gif(const QImage& image) {
+QByteArray gif(const QImage& image)
+{
     const IndexedImage indexed = quantise(image.convertToFormat(QImage::Format_RGB32), 255);
     const int transparent = int(indexed.palette.size());
     const int tableBits = bitsFor(transparent + 1);
@@ -184,7 +198,8 @@ QByteArray gif(const QImage& image) {
     return out;
 }
 
-QByteArray ico16(const QList<QImage>& images) {
+QByteArray ico16(const QList<QImage>& images)
+{
     QList<QByteArray> bodies;
     for (const QImage& image : images)
         bodies.append(iconImage(image));

@@ -9,8 +9,9 @@ constexpr int maxCodes = 1 << maxCodeBits;
 
 // Packs codes of varying width, least significant bit first.
 class BitWriter {
-  public:
-    void write(int code, int width) {
+public:
+    void write(int code, int width)
+    {
         buffer_ |= uint32_t(code) << bits_;
         bits_ += width;
         while (bits_ >= 8) {
@@ -20,7 +21,8 @@ class BitWriter {
         }
     }
 
-    QByteArray finish() {
+    QByteArray finish()
+    {
         if (bits_ > 0)
             bytes_.append(char(buffer_ & 0xffu));
         buffer_ = 0;
@@ -28,7 +30,7 @@ class BitWriter {
         return bytes_;
     }
 
-  private:
+private:
     QByteArray bytes_;
     uint32_t buffer_ = 0;
     int bits_ = 0;
@@ -36,7 +38,8 @@ class BitWriter {
 
 } // namespace
 
-QByteArray lzwEncode(const std::vector<uint8_t>& indices, int minCodeSize) {
+QByteArray lzwEncode(const std::vector<uint8_t>& indices, int minCodeSize)
+{
     const int clear = 1 << minCodeSize;
     const int endOfInfo = clear + 1;
     // Key: the code of a known string followed by one more index.

@@ -22,10 +22,11 @@ namespace {
 using Encoder = std::function<QByteArray(const QImage&)>;
 
 class Writer {
-  public:
+public:
     explicit Writer(const QString& root) : root_(root) {}
 
-    void bytes(const QString& path, const QByteArray& data) {
+    void bytes(const QString& path, const QByteArray& data)
+    {
         if (data.isEmpty()) {
             std::fprintf(stderr, "assetgen: %s not made yet, skipped\n", qPrintable(path));
             return;
@@ -38,11 +39,13 @@ class Writer {
         }
     }
 
-    void picture(const QString& name, const QImage& image, const Encoder& encode) {
+    void picture(const QString& name, const QImage& image, const Encoder& encode)
+    {
         bytes("pictures/" + name, image.isNull() ? QByteArray() : encode(image));
     }
 
-    void icon(const QString& name, const QList<QImage>& images) {
+    void icon(const QString& name, const QList<QImage>& images)
+    {
         const bool drawn =
             !images.isEmpty() && std::none_of(images.begin(), images.end(),
                                               [](const QImage& image) { return image.isNull(); });
@@ -51,12 +54,13 @@ class Writer {
 
     bool failed() const { return failed_; }
 
-  private:
+private:
     QDir root_;
     bool failed_ = false;
 };
 
-void writeMainWindow(Writer& out) {
+void writeMainWindow(Writer& out)
+{
     out.picture("Board_picture.bmp", art::boardPicture(), imagefiles::bmp24);
     out.picture("Tile_S.bmp", art::tileS(), imagefiles::bmp24);
     out.picture("Tile_O.bmp", art::tileO(), imagefiles::bmp24);
@@ -69,7 +73,8 @@ void writeMainWindow(Writer& out) {
     }
 }
 
-void writeOtherWindows(Writer& out) {
+void writeOtherWindows(Writer& out)
+{
     out.picture("Options_picture.gif", art::optionsPicture(), imagefiles::gif);
     out.icon("Options_icon.ico", art::optionsIcon());
     out.picture("Win_picture.bmp", art::winPicture(), imagefiles::bmp24);
@@ -78,7 +83,8 @@ void writeOtherWindows(Writer& out) {
     out.picture("About_picture.bmp", art::aboutPicture(), imagefiles::bmp24);
 }
 
-void writeSounds(Writer& out) {
+void writeSounds(Writer& out)
+{
     out.bytes("sounds/Sound_defeat.wav", sounds::defeat());
     out.bytes("sounds/Sound_click.wav", sounds::click());
     out.bytes("sounds/Sound_end.wav", sounds::end());
@@ -86,7 +92,8 @@ void writeSounds(Writer& out) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     // Lettering needs fonts, not a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

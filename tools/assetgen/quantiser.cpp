@@ -17,7 +17,8 @@ struct Box {
     int end;
 };
 
-int channel(QRgb colour, int axis) {
+int channel(QRgb colour, int axis)
+{
     switch (axis) {
     case 0:
         return qRed(colour);
@@ -29,7 +30,8 @@ int channel(QRgb colour, int axis) {
 }
 
 // The channel with the widest spread in the box, and that spread.
-std::pair<int, int> widestAxis(const std::vector<Entry>& entries, const Box& box) {
+std::pair<int, int> widestAxis(const std::vector<Entry>& entries, const Box& box)
+{
     int bestAxis = 0;
     int bestSpan = -1;
     for (int axis = 0; axis < 3; ++axis) {
@@ -49,7 +51,8 @@ std::pair<int, int> widestAxis(const std::vector<Entry>& entries, const Box& box
 
 // Splits the box along its widest channel where half of its pixels lie on
 // each side; both halves keep at least one colour.
-std::pair<Box, Box> split(std::vector<Entry>& entries, const Box& box) {
+std::pair<Box, Box> split(std::vector<Entry>& entries, const Box& box)
+{
     const int axis = widestAxis(entries, box).first;
     std::sort(entries.begin() + box.begin, entries.begin() + box.end,
               [axis](const Entry& a, const Entry& b) {
@@ -71,7 +74,8 @@ std::pair<Box, Box> split(std::vector<Entry>& entries, const Box& box) {
     return {Box{box.begin, mid}, Box{mid, box.end}};
 }
 
-QRgb average(const std::vector<Entry>& entries, const Box& box) {
+QRgb average(const std::vector<Entry>& entries, const Box& box)
+{
     long long r = 0, g = 0, b = 0, n = 0;
     for (int i = box.begin; i < box.end; ++i) {
         r += qRed(entries[i].colour) * static_cast<long long>(entries[i].count);
@@ -82,7 +86,8 @@ QRgb average(const std::vector<Entry>& entries, const Box& box) {
     return qRgb(int((r + n / 2) / n), int((g + n / 2) / n), int((b + n / 2) / n));
 }
 
-QList<QRgb> medianCut(std::vector<Entry> entries, int maxColours) {
+QList<QRgb> medianCut(std::vector<Entry> entries, int maxColours)
+{
     if (entries.empty())
         return {};
     std::vector<Box> boxes{Box{0, int(entries.size())}};
@@ -109,18 +114,21 @@ QList<QRgb> medianCut(std::vector<Entry> entries, int maxColours) {
     return palette;
 }
 
-int distance(QRgb a, QRgb b) {
+int distance(QRgb a, QRgb b)
+{
     const int dr = qRed(a) - qRed(b);
     const int dg = qGreen(a) - qGreen(b);
     const int db = qBlue(a) - qBlue(b);
     return 2 * dr * dr + 4 * dg * dg + 3 * db * db;
 }
 
-bool isClear(QRgb colour) {
+bool isClear(QRgb colour)
+{
     return qAlpha(colour) < 128;
 }
 
-uint8_t nearest(const QList<QRgb>& palette, QRgb colour) {
+uint8_t nearest(const QList<QRgb>& palette, QRgb colour)
+{
     int best = 0;
     for (int i = 1; i < palette.size(); ++i) {
         if (distance(palette[i], colour) < distance(palette[best], colour))
@@ -131,7 +139,8 @@ uint8_t nearest(const QList<QRgb>& palette, QRgb colour) {
 
 } // namespace
 
-IndexedImage quantise(const QImage& image, int maxColours) {
+IndexedImage quantise(const QImage& image, int maxColours)
+{
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     QHash<QRgb, int> histogram;
     for (int y = 0; y < argb.height(); ++y) {
