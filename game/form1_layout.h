@@ -1,6 +1,6 @@
 #pragma once
 
-#include "labelspec.h"
+#include "labellayout.h"
 
 // The main window's stored layout, in twips.
 namespace form1layout {
@@ -11,7 +11,7 @@ constexpr int ClientHeight = 5880;
 constexpr int Timer1Interval = 1000; // the game clock
 constexpr int Timer2Interval = 500;  // the computer's move
 
-struct ButtonSpec {
+struct ButtonLayout {
     int left;
     int top;
     int width;
@@ -19,10 +19,10 @@ struct ButtonSpec {
     const char* tooltip;
 };
 
-extern const ButtonSpec tombol[3]; // elements 0 to 2
-extern const LabelSpec namalbl[2]; // elements 1 and 2
-extern const LabelSpec Scorelbl[2];
-extern const LabelSpec giliranlbl;
-extern const LabelSpec timelbl;
+extern const ButtonLayout tombol[3]; // elements 0 to 2
+extern const LabelLayout namalbl[2]; // elements 1 and 2
+extern const LabelLayout Scorelbl[2];
+extern const LabelLayout giliranlbl;
+extern const LabelLayout timelbl;
 
 } // namespace form1layout

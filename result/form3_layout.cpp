@@ -8,7 +8,7 @@ constexpr bool FixedSize = false; // not sized to its text: a long name is fitte
 } // namespace
 
 // clang-format off
-const LabelSpec Label1 = {3720, 840, 3375, 630, "", "Times New Roman", 27.75, true,
+const LabelLayout Label1 = {3720, 840, 3375, 630, "", "Times New Roman", 27.75, true,
                           QColor(0xFF, 0xFF, 0xFF), QColor(), false, FixedSize, Centred};
 // clang-format on
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "labelspec.h"
+#include "labellayout.h"
 
 // The result window's stored layout, in twips.
 namespace form3layout {
@@ -9,7 +9,7 @@ constexpr int ClientWidth = 7200;
 constexpr int ClientHeight = 5820;
 constexpr const char* Title = "Form3";
 
-extern const LabelSpec Label1;
+extern const LabelLayout Label1;
 
 // A name too wide for Label1 is drawn smaller, down to this pixel size,
 // before its end is cut off.

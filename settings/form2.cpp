@@ -52,7 +52,7 @@ Form2::Form2(QWidget* parent)
 void Form2::buildControls()
 {
     for (int i = 1; i <= 2; ++i) {
-        const form2layout::ModeLabelSpec& spec = form2layout::mode1[i - 1];
+        const form2layout::ModeLabelLayout& spec = form2layout::mode1[i - 1];
         mode1_[i] = makeLabel(spec.label, this);
         mode1_[i]->setToolTip(QString::fromLatin1(spec.tooltip));
         connect(mode1_[i], &LabelControl::clicked, this, [this, i] { mode1_Click(i); });
@@ -79,7 +79,7 @@ void Form2::buildControls()
     Command1_->setFocus();
 }
 
-void Form2::place(QWidget* control, const form2layout::ControlSpec& spec)
+void Form2::place(QWidget* control, const form2layout::ControlLayout& spec)
 {
     control->setGeometry(twips::rect(spec.left, spec.top, spec.width, spec.height));
     control->setFont(dialogFont(spec.bold));
@@ -102,7 +102,7 @@ void Form2::place(QWidget* control, const form2layout::ControlSpec& spec)
 }
 
 // Flat: a single black line around a white box.
-QLineEdit* Form2::makeTextBox(const form2layout::ControlSpec& spec)
+QLineEdit* Form2::makeTextBox(const form2layout::ControlLayout& spec)
 {
     auto* box = new QLineEdit(QString::fromLatin1(spec.text), this);
     box->setMaxLength(spec.maxLength);
@@ -111,7 +111,7 @@ QLineEdit* Form2::makeTextBox(const form2layout::ControlSpec& spec)
     return box;
 }
 
-QCheckBox* Form2::makeCheckBox(const form2layout::ControlSpec& spec)
+QCheckBox* Form2::makeCheckBox(const form2layout::ControlLayout& spec)
 {
     auto* box = new CheckBoxControl(QString::fromLatin1(spec.text), this);
     box->setTristate(spec.value == Qt::PartiallyChecked);
@@ -121,7 +121,7 @@ QCheckBox* Form2::makeCheckBox(const form2layout::ControlSpec& spec)
 }
 
 // A push button that stays pressed while selected; the two of them form one group.
-QPushButton* Form2::makeOptionButton(const form2layout::ControlSpec& spec)
+QPushButton* Form2::makeOptionButton(const form2layout::ControlLayout& spec)
 {
     auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
     button->setCheckable(true);
@@ -134,7 +134,7 @@ QPushButton* Form2::makeOptionButton(const form2layout::ControlSpec& spec)
 
 // Neither button is the default: outside a QDialog an auto-default button
 // answers Enter only while it has the focus, and nothing answers Escape.
-QPushButton* Form2::makeCommandButton(const form2layout::ControlSpec& spec)
+QPushButton* Form2::makeCommandButton(const form2layout::ControlLayout& spec)
 {
     auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
     button->setAutoDefault(true);

@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace form2layout {
-struct ControlSpec;
+struct ControlLayout;
 }
 
 // The "Options" dialog. It keeps no settings of its own: its controls hold
@@ -55,11 +55,11 @@ protected:
 
 private:
     void buildControls();
-    void place(QWidget* control, const form2layout::ControlSpec& spec);
-    QLineEdit* makeTextBox(const form2layout::ControlSpec& spec);
-    QCheckBox* makeCheckBox(const form2layout::ControlSpec& spec);
-    QPushButton* makeOptionButton(const form2layout::ControlSpec& spec);
-    QPushButton* makeCommandButton(const form2layout::ControlSpec& spec);
+    void place(QWidget* control, const form2layout::ControlLayout& spec);
+    QLineEdit* makeTextBox(const form2layout::ControlLayout& spec);
+    QCheckBox* makeCheckBox(const form2layout::ControlLayout& spec);
+    QPushButton* makeOptionButton(const form2layout::ControlLayout& spec);
+    QPushButton* makeCommandButton(const form2layout::ControlLayout& spec);
     void chainTabOrder();
     void optionSelected(int index);
 

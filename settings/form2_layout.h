@@ -1,6 +1,6 @@
 #pragma once
 
-#include "labelspec.h"
+#include "labellayout.h"
 
 #include <QColor>
 #include <Qt>
@@ -16,7 +16,7 @@ constexpr const char* FontFamily = "MS Sans Serif";
 constexpr double FontPoints = 8.25;
 
 // One text box, check box, option button or command button.
-struct ControlSpec {
+struct ControlLayout {
     int left;
     int top;
     int width;
@@ -33,18 +33,18 @@ struct ControlSpec {
                                           // option buttons: Checked when selected
 };
 
-struct ModeLabelSpec {
-    LabelSpec label;
+struct ModeLabelLayout {
+    LabelLayout label;
     const char* tooltip;
 };
 
-extern const ModeLabelSpec mode1[2]; // elements 1 and 2
-extern const ControlSpec Text2;
-extern const ControlSpec Check2;
-extern const ControlSpec Text1[2]; // elements 1 and 2
-extern const ControlSpec Option1[2];
-extern const ControlSpec Check1;
-extern const ControlSpec Command2;
-extern const ControlSpec Command1;
+extern const ModeLabelLayout mode1[2]; // elements 1 and 2
+extern const ControlLayout Text2;
+extern const ControlLayout Check2;
+extern const ControlLayout Text1[2]; // elements 1 and 2
+extern const ControlLayout Option1[2];
+extern const ControlLayout Check1;
+extern const ControlLayout Command2;
+extern const ControlLayout Command1;
 
 } // namespace form2layout

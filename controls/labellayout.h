@@ -6,7 +6,7 @@
 #include <Qt>
 
 // One label of a window's stored layout, in twips.
-struct LabelSpec {
+struct LabelLayout {
     int left;
     int top;
     int width;
@@ -23,4 +23,4 @@ struct LabelSpec {
 };
 
 // Builds the label at its stored place, size and look.
-LabelControl* makeLabel(const LabelSpec& spec, QWidget* parent);
+LabelControl* makeLabel(const LabelLayout& spec, QWidget* parent);
