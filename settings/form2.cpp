@@ -70,7 +70,6 @@ void Form2::buildControls()
     }
     optionSelected(Option1_[1]->isChecked() ? 1 : 2);
     Check1_ = makeCheckBox(form2layout::Check1);
-    connect(Check1_, &QCheckBox::stateChanged, this, &Form2::Check1_Click);
     Command2_ = makeCommandButton(form2layout::Command2);
     connect(Command2_, &QPushButton::clicked, this, &Form2::Command2_Click);
     Command1_ = makeCommandButton(form2layout::Command1);
@@ -184,8 +183,6 @@ void Form2::Check2_Click()
 }
 
 // The adult box is disabled and never ticked: its click changes nothing.
-void Form2::Check1_Click() {}
-
 void Form2::Command1_Click()
 {
     if (Check2_->checkState() == Qt::Unchecked && targettext::readNumber(Text2_->text()) < 1) {

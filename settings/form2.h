@@ -41,7 +41,6 @@ public:
     // Handlers.
     void mode1_Click(int index);
     void Check2_Click();
-    void Check1_Click();
     void Command1_Click();
     void Command2_Click();
 
