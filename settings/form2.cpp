@@ -182,7 +182,6 @@ void Form2::Check2_Click()
     Text2_->setEnabled(Check2_->checkState() == Qt::Unchecked);
 }
 
-// The adult box is disabled and never ticked: its click changes nothing.
 void Form2::Command1_Click()
 {
     if (Check2_->checkState() == Qt::Unchecked && targettext::readNumber(Text2_->text()) < 1) {
