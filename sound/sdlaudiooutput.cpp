@@ -1,8 +1,7 @@
 #include "sdlaudiooutput.h"
 
+#include "sdllibrary.h"
 #include "wavedecoder.h"
-
-#include <SDL.h>
 
 namespace {
 
@@ -15,25 +14,25 @@ constexpr std::chrono::milliseconds kLinger(1500);
 SdlAudioOutput::~SdlAudioOutput()
 {
     close();
-    if (SDL_WasInit(SDL_INIT_AUDIO) != 0)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl_.SDL_WasInit(SDL_INIT_AUDIO) != 0)
+        sdl_.SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioOutput::start(const std::vector<qint16>& samples)
 {
     if (device_ != 0)
-        SDL_ClearQueuedAudio(device_);
+        sdl_.SDL_ClearQueuedAudio(device_);
     if (samples.empty() || (device_ == 0 && !open()))
         return;
     const auto bytes = Uint32(samples.size() * sizeof(qint16));
-    if (SDL_QueueAudio(device_, samples.data(), bytes) == 0)
-        SDL_PauseAudioDevice(device_, 0);
+    if (sdl_.SDL_QueueAudio(device_, samples.data(), bytes) == 0)
+        sdl_.SDL_PauseAudioDevice(device_, 0);
     planRelease(bytes);
 }
 
 void SdlAudioOutput::releaseIfDrained()
 {
-    const Uint32 left = SDL_GetQueuedAudioSize(device_);
+    const Uint32 left = sdl_.SDL_GetQueuedAudioSize(device_);
     if (left == 0)
         close();
     else
@@ -42,21 +41,21 @@ void SdlAudioOutput::releaseIfDrained()
 
 bool SdlAudioOutput::open()
 {
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (sdl_.SDL_WasInit(SDL_INIT_AUDIO) == 0 && sdl_.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     SDL_AudioSpec wanted{};
     wanted.freq = kPlaybackRate;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
     wanted.samples = 512;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    device_ = sdl_.SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     return device_ != 0;
 }
 
 void SdlAudioOutput::close()
 {
     if (device_ != 0)
-        SDL_CloseAudioDevice(device_);
+        sdl_.SDL_CloseAudioDevice(device_);
     device_ = 0;
 }
 

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <vector>
 
+struct SdlLibrary;
+
 // The sound device, open only while a sound plays and a little after: an
 // open device streams silence all the time, so an idle game lets it go.
 // Everything here may block for as long as the sound server takes to
@@ -13,7 +15,7 @@ class SdlAudioOutput {
 public:
     using Clock = std::chrono::steady_clock;
 
-    SdlAudioOutput() = default;
+    explicit SdlAudioOutput(const SdlLibrary& sdl) : sdl_(sdl) {}
     ~SdlAudioOutput();
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
@@ -33,6 +35,7 @@ private:
     void close();
     void planRelease(quint32 bytesQueued);
 
+    const SdlLibrary& sdl_;
     quint32 device_ = 0;
     Clock::time_point releaseDue_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdllibraryfiles.h"
 #include "soundplayer.h"
 
 #include <condition_variable>
@@ -7,13 +8,16 @@
 #include <optional>
 #include <thread>
 
+struct SdlLibrary;
+
 // The game's player over SDL2 audio. Every call into SDL happens on one
 // worker thread: opening the device can block for as long as the sound
 // server takes to answer (far longer than a frozen window may), so play()
-// only hands the image over and returns.
+// only hands the image over and returns. The worker loads SDL at the first
+// sound; without it (or libasound) the game plays silently.
 class SdlSoundPlayer : public SoundPlayer {
 public:
-    SdlSoundPlayer();
+    explicit SdlSoundPlayer(SdlLibraryFiles files = {});
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
@@ -22,6 +26,10 @@ public:
 
 private:
     void run();
+    bool waitForFirstSound();
+    void playSounds(const SdlLibrary& sdl);
+
+    const SdlLibraryFiles files_;
 
     std::mutex mutex_;
     std::condition_variable wake_;

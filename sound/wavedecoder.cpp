@@ -1,8 +1,7 @@
 #include "wavedecoder.h"
 
 #include "sdlhints.h"
-
-#include <SDL.h>
+#include "sdllibrary.h"
 
 #include <cstring>
 #include <limits>
@@ -22,11 +21,13 @@ bool plausible(const SDL_AudioSpec& spec, Uint32 length)
     return qint64(length) / frameBytes * kPlaybackRate / spec.freq <= kMaxPlaybackFrames;
 }
 
-std::vector<qint16> toPlaybackFormat(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length)
+std::vector<qint16> toPlaybackFormat(const SdlLibrary& sdl, const SDL_AudioSpec& spec,
+                                     const Uint8* data, Uint32 length)
 {
     SDL_AudioCVT cvt;
-    if (!plausible(spec, length) || SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq,
-                                                      AUDIO_S16SYS, 1, kPlaybackRate) < 0)
+    if (!plausible(spec, length) ||
+        sdl.SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1,
+                              kPlaybackRate) < 0)
         return {};
     const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
     length -= length % frameBytes;
@@ -34,7 +35,7 @@ std::vector<qint16> toPlaybackFormat(const SDL_AudioSpec& spec, const Uint8* dat
     std::memcpy(work.data(), data, length);
     cvt.buf = work.data();
     cvt.len = int(length);
-    if (SDL_ConvertAudio(&cvt) != 0)
+    if (sdl.SDL_ConvertAudio(&cvt) != 0)
         return {};
     std::vector<qint16> samples(size_t(cvt.len_cvt) / sizeof(qint16));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(qint16));
@@ -43,17 +44,17 @@ std::vector<qint16> toPlaybackFormat(const SDL_AudioSpec& spec, const Uint8* dat
 
 } // namespace
 
-std::vector<qint16> decodeWave(const QByteArray& waveImage)
+std::vector<qint16> decodeWave(const SdlLibrary& sdl, const QByteArray& waveImage)
 {
-    pinSdlHints();
+    pinSdlHints(sdl);
     if (waveImage.isEmpty() || waveImage.size() > std::numeric_limits<int>::max())
         return {};
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    SDL_RWops* source = SDL_RWFromConstMem(waveImage.constData(), int(waveImage.size()));
-    if (source == nullptr || SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length) == nullptr)
+    SDL_RWops* source = sdl.SDL_RWFromConstMem(waveImage.constData(), int(waveImage.size()));
+    if (source == nullptr || sdl.SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length) == nullptr)
         return {};
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buffer, &SDL_FreeWAV);
-    return toPlaybackFormat(spec, buffer, length);
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buffer, sdl.SDL_FreeWAV);
+    return toPlaybackFormat(sdl, spec, buffer, length);
 }

@@ -2,6 +2,7 @@
 // every sense, and a burst of sounds, broken ones among them, never brings
 // it down.
 #include "resourceloader.h"
+#include "sdllibrary.h"
 #include "sdlsoundplayer.h"
 #include "wavebuilder.h"
 
@@ -14,7 +15,29 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <unistd.h>
+
+namespace {
+
+// What `act` writes to stderr, libraries' own writes included.
+QString stderrOf(const std::function<void()>& act)
+{
+    QTemporaryFile captured;
+    if (!captured.open())
+        return QStringLiteral("(no capture file)");
+    std::fflush(stderr);
+    const int savedStderr = ::dup(STDERR_FILENO);
+    ::dup2(captured.handle(), STDERR_FILENO);
+    act();
+    std::fflush(stderr);
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+    captured.seek(0);
+    return QString::fromLocal8Bit(captured.readAll());
+}
+
+} // namespace
 
 class SdlPlayerWithoutServer : public QObject {
     Q_OBJECT
@@ -24,6 +47,8 @@ private slots:
     void failingDeviceWritesNothingToStderr();
     void burstOfSoundsThenDestructionIsSafe();
     void sdlLeavesTerminationSignalsToTheProgram();
+    void withoutTheLibrariesNothingPlaysAndNothingIsSaid_data();
+    void withoutTheLibrariesNothingPlaysAndNothingIsSaid();
 
 private:
     QTemporaryDir noServer_;
@@ -38,24 +63,15 @@ void SdlPlayerWithoutServer::initTestCase()
 
 void SdlPlayerWithoutServer::failingDeviceWritesNothingToStderr()
 {
-    QTemporaryFile captured;
-    QVERIFY(captured.open());
-    std::fflush(stderr);
-    const int savedStderr = ::dup(STDERR_FILENO);
-    ::dup2(captured.handle(), STDERR_FILENO);
-    {
+    const QString written = stderrOf([] {
         SdlSoundPlayer player;
         player.play(loadCustomResource(u"SOUNDS", 2));
         // The worker has chosen an audio driver once the subsystem is up;
         // the failing open comes right after it.
         QTRY_VERIFY_WITH_TIMEOUT(SDL_WasInit(SDL_INIT_AUDIO) != 0, 10000);
         QTest::qWait(500);
-    }
-    std::fflush(stderr);
-    ::dup2(savedStderr, STDERR_FILENO);
-    ::close(savedStderr);
-    captured.seek(0);
-    QCOMPARE(QString::fromLocal8Bit(captured.readAll()), QString());
+    });
+    QCOMPARE(written, QString());
 }
 
 void SdlPlayerWithoutServer::burstOfSoundsThenDestructionIsSafe()
@@ -111,6 +127,37 @@ void SdlPlayerWithoutServer::sdlLeavesTerminationSignalsToTheProgram()
     for (int i = 0; i < 2; ++i)
         ::sigaction(caught[i], &testHandlers[i], nullptr);
     QVERIFY(leftAlone);
+}
+
+void SdlPlayerWithoutServer::withoutTheLibrariesNothingPlaysAndNothingIsSaid_data()
+{
+    QTest::addColumn<QByteArray>("sdlFile");
+    QTest::addColumn<QByteArray>("alsaFile");
+    const SdlLibraryFiles found;
+    // libm: a library that is there, without the functions asked of it.
+    QTest::newRow("no SDL") << QByteArray("libzanter-absent.so") << QByteArray(found.alsa);
+    QTest::newRow("no libasound") << QByteArray(found.sdl) << QByteArray("libzanter-absent.so");
+    QTest::newRow("SDL functions missing") << QByteArray("libm.so.6") << QByteArray(found.alsa);
+    QTest::newRow("libasound function missing") << QByteArray(found.sdl) << QByteArray("libm.so.6");
+}
+
+void SdlPlayerWithoutServer::withoutTheLibrariesNothingPlaysAndNothingIsSaid()
+{
+    QFETCH(QByteArray, sdlFile);
+    QFETCH(QByteArray, alsaFile);
+    const SdlLibraryFiles files{sdlFile.constData(), alsaFile.constData()};
+    QVERIFY(!SdlLibrary::load(files));
+    const QString written = stderrOf([&files] {
+        SdlSoundPlayer player(files);
+        for (int id = 1; id <= 3; ++id) {
+            player.play(loadCustomResource(u"SOUNDS", id));
+            QTest::qWait(100);
+        }
+        // Sounds go on arriving after the worker has given up.
+        player.play(loadCustomResource(u"SOUNDS", 2));
+    });
+    QCOMPARE(written, QString());
+    QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 QTEST_GUILESS_MAIN(SdlPlayerWithoutServer)

@@ -1,5 +1,6 @@
 // The game's real player through a real PulseAudio server: what reaches
 // the sound device is recorded from the null sink's monitor.
+#include "loadedsdl.h"
 #include "module1.h"
 #include "pulseserver.h"
 #include "resourceloader.h"
@@ -143,7 +144,7 @@ void SoundThroughPulse::clickReachesTheDeviceAndANewSoundCutsTheOld()
     for (const Span& s : spans)
         found += QStringLiteral(" %1 ms at %2 ms;").arg(s.lengthMs()).arg(s.first / kMs);
     QVERIFY2(spans.size() == 2, qPrintable(found));
-    const std::vector<qint16> click = decodeWave(loadCustomResource(u"SOUNDS", 2));
+    const std::vector<qint16> click = decodeWave(loadedSdl(), loadCustomResource(u"SOUNDS", 2));
     QVERIFY2(spans[0].lengthMs() < 250, qPrintable(found));
     QVERIFY2(likeness(recording, spans[0].first, click) > 0.8, qPrintable(found));
     // The defeat sound stops where the click starts: far short of its 2 s.

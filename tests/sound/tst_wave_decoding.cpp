@@ -1,6 +1,7 @@
 // Wave images the game does not ship, read by the player's decoder: broken
 // ones play nothing (and never read past their end: run this under
 // AddressSanitizer), and "fact" never decides how much plays.
+#include "loadedsdl.h"
 #include "wavebuilder.h"
 #include "wavedecoder.h"
 
@@ -70,7 +71,7 @@ void WaveDecoding::brokenImagesGiveNoSamples_data()
 void WaveDecoding::brokenImagesGiveNoSamples()
 {
     QFETCH(QByteArray, image);
-    QCOMPARE(decodeWave(image).size(), size_t(0));
+    QCOMPARE(decodeWave(loadedSdl(), image).size(), size_t(0));
 }
 
 void WaveDecoding::sampleCountComesFromDataNeverFromFact_data()
@@ -94,7 +95,7 @@ void WaveDecoding::sampleCountComesFromDataNeverFromFact()
 {
     QFETCH(QByteArray, image);
     QFETCH(int, samples);
-    const std::vector<qint16> decoded = decodeWave(image);
+    const std::vector<qint16> decoded = decodeWave(loadedSdl(), image);
     QCOMPARE(decoded.size(), size_t(samples));
     // The ramp's first and last bytes, scaled to 16 bits.
     QCOMPARE(qRound(decoded.front() / 256.0), 28 - 128);
@@ -107,7 +108,7 @@ void WaveDecoding::otherRatesAndChannelsAreConvertedAtLoad()
     // device's format.
     const QByteArray frames(44100 * 4, '\0');
     const std::vector<qint16> samples =
-        decodeWave(riff(fmt(1, 2, 44100, 16) + chunk("data", frames)));
+        decodeWave(loadedSdl(), riff(fmt(1, 2, 44100, 16) + chunk("data", frames)));
     QVERIFY2(qAbs(int(samples.size()) - kPlaybackRate) < 64,
              QByteArray::number(qulonglong(samples.size())));
 }

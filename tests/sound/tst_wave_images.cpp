@@ -1,5 +1,6 @@
 // The three wave images the game embeds: their bytes, their chunk layouts,
 // how the resource lookup finds them, and how they decode.
+#include "loadedsdl.h"
 #include "resourceloader.h"
 #include "sounds.h"
 #include "wavedecoder.h"
@@ -248,7 +249,7 @@ void WaveImages::decodesToTheDataChunksSamplesWhateverTheEnvironment()
     } sounds[] = {{1, 8, 44624}, {2, 16, 3511}, {3, 8, 38963}};
     for (const auto& sound : sounds) {
         const QByteArray image = loadCustomResource(u"SOUNDS", sound.id);
-        const std::vector<qint16> decoded = decodeWave(image);
+        const std::vector<qint16> decoded = decodeWave(loadedSdl(), image);
         QCOMPARE(decoded.size(), sound.samples);
         QVERIFY2(matchesDataChunk(decoded, image, sound.bits), "samples differ from \"data\"");
     }
