@@ -1,5 +1,6 @@
 // Placing letters: the human's release, the computer's placement, and the
 // line check that scores, draws and passes the turn.
+#include "boardtext.h"
 #include "fakeplayer.h"
 #include "fonts.h"
 #include "form1probe.h"
@@ -11,11 +12,7 @@ namespace {
 // Fills the board from nine rows of 'S', 'O' and '.'.
 void setBoard(Form1Probe& p, const QStringList& rows)
 {
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) {
-            const QChar ch = rows[r][c];
-            p.Board()[r * 9 + c + 1] = ch == 'S' ? board::S : ch == 'O' ? board::O : board::Empty;
-        }
+    p.Board() = boardFromRows(rows);
 }
 
 QPointF centre(int k)
