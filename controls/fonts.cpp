@@ -8,7 +8,7 @@ namespace fonts {
 
 void installSubstitutes()
 {
-    // Liberation fonts share the metrics of the originals, so texts keep their widths.
+    // Liberation fonts have the metrics of the named fonts, so texts keep their widths.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(

@@ -205,8 +205,8 @@ private slots:
         QCOMPARE(sounds.ids(), (QList<int>{3, 3}));
     }
 
-    // The old program let a click on the window run while the end sound
-    // started; should one close it, the result still shows, in a fresh window.
+    // Pending events run while the end sound starts; should one of them close
+    // the window, the result still shows, in a fresh window.
     void aWindowClosedWhileTheSoundStartsIsShownAfresh()
     {
         Form1 f;
