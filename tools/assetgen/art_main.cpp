@@ -80,7 +80,7 @@ void scoreHeading(QPainter& painter)
     painter.fillRect(QRectF(376, 266.5, 136, 2), fade);
 }
 
-// The maker's mark: a small glossy emblem and the maker's name.
+// The makers' mark: a small glossy emblem, "Zanter" and "team" under it.
 void makerLogo(QPainter& painter)
 {
     const QRectF emblem(372, 318, 34, 34);
@@ -89,17 +89,19 @@ void makerLogo(QPainter& painter)
     softShadow(painter, disc, QPointF(1.5, 2), 1.5, QColor(0, 0, 0, 80));
     glossy(painter, disc, QColor(255, 215, 90), QColor(215, 110, 0), QColor(120, 60, 0), 1);
     const QPainterPath monogram =
-        fittedText(QStringLiteral("R"), letteringFont("URW Bookman", 80, QFont::DemiBold, true),
+        fittedText(QStringLiteral("Z"), letteringFont("URW Bookman", 80, QFont::DemiBold, true),
                    emblem.adjusted(9, 7, -9, -8));
     painter.fillPath(monogram, QColor(110, 40, 0));
 
-    const QPainterPath name = fittedText(QStringLiteral("Radozo"),
+    const QPainterPath name = fittedText(QStringLiteral("Zanter"),
                                          letteringFont("URW Bookman", 60, QFont::DemiBold, true),
                                          QRectF(412, 318, 96, 18), Qt::AlignLeft | Qt::AlignBottom);
     painter.fillPath(name, QColor(50, 50, 70));
-    const QPainterPath soft = fittedText(QStringLiteral("software"), letteringFont("Z003", 40),
-                                         QRectF(414, 339, 70, 14), Qt::AlignLeft | Qt::AlignTop);
-    painter.fillPath(soft, accentRed);
+    // "team" has no ascender or descender: a shorter box keeps its letters
+    // the size of small lettering rather than of the name above.
+    const QPainterPath team = fittedText(QStringLiteral("team"), letteringFont("Z003", 40),
+                                         QRectF(414, 340, 70, 9), Qt::AlignLeft | Qt::AlignTop);
+    painter.fillPath(team, accentRed);
 }
 
 // "Now playing :" ending just left of the turn label, on its baseline.
