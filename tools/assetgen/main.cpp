@@ -31,8 +31,9 @@ public:
             std::fprintf(stderr, "assetgen: %s not made yet, skipped\n", qPrintable(path));
             return;
         }
+        // `path` is relative to the root, and so is the folder made for it.
         QFile file(root_.filePath(path));
-        if (!root_.mkpath(QFileInfo(file).path()) || !file.open(QIODevice::WriteOnly) ||
+        if (!root_.mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) ||
             file.write(data) != data.size()) {
             std::fprintf(stderr, "assetgen: cannot write %s\n", qPrintable(file.fileName()));
             failed_ = true;
