@@ -16,8 +16,19 @@ LabelControl::LabelControl(const QString& caption, bool autoSize, QWidget* paren
 void LabelControl::setCaption(const QString& caption)
 {
     setText(caption);
+    fitToText();
+}
+
+void LabelControl::keepSizeAroundText()
+{
+    margin_ = (size() - sizeHint()).expandedTo(QSize(0, 0));
+    fitToText();
+}
+
+void LabelControl::fitToText()
+{
     if (autoSize_)
-        adjustSize();
+        resize(sizeHint() + margin_);
 }
 
 void LabelControl::setTextColor(const QColor& color)

@@ -19,5 +19,6 @@ LabelControl* makeLabel(const LabelLayout& layout, QWidget* parent)
         label->setAutoFillBackground(true);
     }
     label->setBorder(layout.border);
+    label->keepSizeAroundText();
     return label;
 }

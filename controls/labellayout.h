@@ -18,7 +18,7 @@ struct LabelLayout {
     QColor textColor = QColor();  // invalid: the platform's default text colour
     QColor background = QColor(); // invalid: transparent
     bool border = false;          // a single black line
-    bool autoSize = true;         // grows and shrinks to its text, keeping its top-left corner
+    bool autoSize = true;         // sizes itself to its text; the stored text keeps the stored size
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 

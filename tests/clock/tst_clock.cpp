@@ -1,5 +1,6 @@
 // The game clock: ticks counted into the label, started by a new game and
 // stopped by the end of a game. The timer is driven through its handler.
+#include "fonts.h"
 #include "form1probe.h"
 
 #include <QtTest>
@@ -8,6 +9,7 @@ class TestClock : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { fonts::installSubstitutes(); }
     void init();
     void cleanup();
 
@@ -15,6 +17,9 @@ private slots:
     void ticksCountIntoTheLabel_data();
     void ticksCountIntoTheLabel();
     void anHourOfTicksNeverShowsSixty();
+    void theBorderedBoxStaysWhileTheTimeKeepsItsWidth_data();
+    void theBorderedBoxStaysWhileTheTimeKeepsItsWidth();
+    void aLongerTimeGrowsTheBoxToTheRight();
     void newGameRestartsCountersButKeepsTheLabel();
     void gameOverStopsTheClockOnTheFinalTime();
 
@@ -95,6 +100,51 @@ void TestClock::anHourOfTicksNeverShowsSixty()
     QCOMPARE(probe->Hours(), std::int16_t(1));
     QCOMPARE(probe->Minutes(), std::int16_t(0));
     QCOMPARE(probe->Seconds(), std::int16_t(0));
+}
+
+// The clock's stored box, 75 x 24 pixels at (448, 368).
+const QRect ClockBox(448, 368, 75, 24);
+
+void TestClock::theBorderedBoxStaysWhileTheTimeKeepsItsWidth_data()
+{
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("new game, before its first tick") << 0 << 0 << 0 << "00:00:00";
+    QTest::newRow("first tick of the first game") << 0 << 0 << 1 << "00:00:01";
+    QTest::newRow("an hour") << 59 << 59 << 1 << "01:00:00";
+}
+
+void TestClock::theBorderedBoxStaysWhileTheTimeKeepsItsWidth()
+{
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    QFETCH(int, ticks);
+    QFETCH(QString, label);
+
+    QCOMPARE(probe->timelbl()->geometry(), ClockBox);
+    probe->New_game();
+    probe->Minutes() = std::int16_t(minutes);
+    probe->Seconds() = std::int16_t(seconds);
+    tick(ticks);
+    QCOMPARE(probe->timelbl()->caption(), label);
+    QCOMPARE(probe->timelbl()->geometry(), ClockBox);
+}
+
+void TestClock::aLongerTimeGrowsTheBoxToTheRight()
+{
+    probe->New_game();
+    probe->Hours() = 99;
+    probe->Minutes() = 59;
+    probe->Seconds() = 59;
+    tick(1);
+    QCOMPARE(probe->timelbl()->caption(), QStringLiteral("100:00:00"));
+    const QRect grown = probe->timelbl()->geometry();
+    QCOMPARE(grown.topLeft(), ClockBox.topLeft());
+    QCOMPARE(grown.height(), ClockBox.height());
+    QVERIFY2(grown.width() > ClockBox.width(), qPrintable(QString::number(grown.width())));
 }
 
 // A new game started during a game: the old time stays until the next tick.

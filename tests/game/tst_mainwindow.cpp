@@ -145,14 +145,41 @@ private slots:
         QVERIFY(p.giliranlbl()->width() > p.giliranlbl()->fontMetrics().horizontalAdvance("xxxxx"));
     }
 
+    // The stored sizes hold for the stored texts, at start-up and when a new
+    // game writes the same texts again.
+    void labelsKeepTheirStoredSize()
+    {
+        Form1 f;
+        Form1Probe p{f};
+        const std::pair<LabelControl*, QRect> stored[] = {
+            {p.namalbl(2), QRect(376, 288, 51, 13)},
+            {p.Scorelbl(1), QRect(464, 272, 17, 16)},
+            {p.Scorelbl(2), QRect(464, 288, 17, 16)},
+        };
+        for (const auto& [label, box] : stored)
+            QCOMPARE(label->geometry(), box);
+        p.New_game();
+        for (const auto& [label, box] : stored)
+            QCOMPARE(label->geometry(), box);
+    }
+
     void labelsGrowWithTheirTextFromTheirCorner()
     {
         Form1 f;
         Form1Probe p{f};
+        LabelControl* turn = p.giliranlbl();
+        QCOMPARE(turn->geometry(), QRect(224, 368, 110, 24));
+        const QSize room = turn->size() - turn->sizeHint();
         p.Nama()[1] = QStringLiteral("A much longer name");
         p.New_game();
-        QCOMPARE(p.giliranlbl()->pos(), QPoint(224, 368));
-        QCOMPARE(p.giliranlbl()->width(), p.giliranlbl()->sizeHint().width());
+        QCOMPARE(turn->pos(), QPoint(224, 368));
+        QCOMPARE(turn->size(), turn->sizeHint() + room);
+        QVERIFY(turn->width() > 110);
+        QCOMPARE(turn->height(), 24);
+        // The first name, longer than the stored "Player 1:", from the start.
+        QCOMPARE(p.namalbl(1)->pos(), QPoint(376, 272));
+        QVERIFY(p.namalbl(1)->width() > 51);
+        QCOMPARE(p.namalbl(1)->height(), 13);
     }
 
     void firstButtonStartsAGameWithoutAsking()
