@@ -78,14 +78,14 @@ class TestImageFiles : public QObject {
 private slots:
     void bitmapsRoundTripExactly_data();
     void bitmapsRoundTripExactly();
-    void bitmap24HasPaintSizes_data();
-    void bitmap24HasPaintSizes();
+    void bitmap24HasTheStoredSizes_data();
+    void bitmap24HasTheStoredSizes();
     void bitmap32HasZeroFourthBytesAndReadsOpaque();
     void gifRoundTripsWithUnusedTransparentIndex_data();
     void gifRoundTripsWithUnusedTransparentIndex();
     void gifReducesManyColoursToClosePalette();
     void iconHoldsSeveralSixteenColourImagesWithMask();
-    void singleIconHasClassicSize();
+    void singleIconHasTheStoredSize();
 };
 
 void TestImageFiles::bitmapsRoundTripExactly_data()
@@ -112,7 +112,7 @@ void TestImageFiles::bitmapsRoundTripExactly()
     compareRgb(decode(file, "bmp").convertToFormat(QImage::Format_RGB32), image);
 }
 
-void TestImageFiles::bitmap24HasPaintSizes_data()
+void TestImageFiles::bitmap24HasTheStoredSizes_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("bytes");
@@ -121,7 +121,7 @@ void TestImageFiles::bitmap24HasPaintSizes_data()
     QTest::newRow("about") << QSize(400, 300) << 360056;
 }
 
-void TestImageFiles::bitmap24HasPaintSizes()
+void TestImageFiles::bitmap24HasTheStoredSizes()
 {
     QFETCH(QSize, size);
     QFETCH(int, bytes);
@@ -236,7 +236,7 @@ void TestImageFiles::iconHoldsSeveralSixteenColourImagesWithMask()
     }
 }
 
-void TestImageFiles::singleIconHasClassicSize()
+void TestImageFiles::singleIconHasTheStoredSize()
 {
     // Header, one entry, info header, 16 colours, 4-bit pixels, 1-bit mask.
     QImage image(32, 32, QImage::Format_ARGB32);

@@ -10,7 +10,7 @@ namespace {
 constexpr int infoHeaderSize = 40;
 constexpr int fileHeaderSize = 14;
 constexpr int pixelsPerMetre = 3780; // 96 dots per inch
-constexpr int paintTail = 2;         // zero bytes after a 24-bit bitmap's pixels
+constexpr int bmp24Padding = 2; // zero bytes after a 24-bit bitmap's pixels, in its stored size
 
 void put8(QByteArray& out, int value)
 {
@@ -154,7 +154,7 @@ QByteArray iconImage(const QImage& image)
 
 QByteArray bmp24(const QImage& image)
 {
-    return bitmapFile(image, 3, paintTail);
+    return bitmapFile(image, 3, bmp24Padding);
 }
 
 QByteArray bmp32(const QImage& image)

@@ -17,7 +17,8 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr int kDefeatSamples = 44624;
 constexpr int kClickSamples = 3511;
 constexpr int kEndSamples = 38963;
-constexpr quint32 kEndFactValue = 2147483648u; // written as found, not a sample count
+// The end sound's stored "fact" value, 2^31: no sample count, players go by "data".
+constexpr quint32 kEndFactValue = 2147483648u;
 
 using Signal = std::vector<double>;
 
@@ -176,7 +177,7 @@ QByteArray defeat()
 
 QByteArray click()
 {
-    // The file ends in two zero bytes after its RIFF form.
+    // The stored sound carries two zero bytes after its RIFF form.
     return riff(fmtChunk(16) + chunk("data", pcm16(clickSignal()))) + QByteArray(2, '\0');
 }
 
