@@ -15,6 +15,14 @@ void setBoard(Form1Probe& p, const QStringList& rows)
     p.Board() = boardFromRows(rows);
 }
 
+// Nine board rows: those given on top, empty ones below.
+QStringList topRows(QStringList rows)
+{
+    while (rows.size() < board::Side)
+        rows.append(QString(board::Side, QLatin1Char('.')));
+    return rows;
+}
+
 QPointF centre(int k)
 {
     return {(160 + 575 * (board::columnOf(k) - 1) + 262.5) / 15.0,
@@ -144,6 +152,42 @@ private slots:
                                           {centre(41), centre(59)}, {centre(41), centre(61)},
                                           {centre(41), centre(39)}, {centre(41), centre(43)}};
         QCOMPARE(p.surface()->lines(), expected);
+    }
+
+    void runLinesAreThreePixelsWide_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("lastBox");
+        QTest::addColumn<QPoint>("onLine"); // on the bare board between two boxes
+        QTest::addColumn<QPoint>("across"); // one pixel across the line
+        QTest::newRow("across the board: rows 25 to 27")
+            << topRows({"SO......."}) << 3 << QPoint(47, 26) << QPoint(0, 1);
+        QTest::newRow("down the board: columns 27 to 29")
+            << topRows({"S........", "O........"}) << 19 << QPoint(28, 46) << QPoint(1, 0);
+    }
+
+    void runLinesAreThreePixelsWide()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(int, lastBox);
+        QFETCH(QPoint, onLine);
+        QFETCH(QPoint, across);
+        Form1 f;
+        Form1Probe p{f};
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        p.New_game();
+        setBoard(p, rows);
+        const QImage before = f.grab().toImage();
+        QTest::mouseRelease(p.box(lastBox), Qt::LeftButton, {}, QPoint(5, 5));
+        const QImage after = f.grab().toImage();
+        for (int step = -1; step <= 1; ++step)
+            QCOMPARE(after.pixelColor(onLine + step * across), QColor(Qt::black));
+        // Beyond the three pixels the board shows as it did.
+        for (int step : {-2, 2}) {
+            const QPoint beside = onLine + step * across;
+            QCOMPARE(after.pixelColor(beside), before.pixelColor(beside));
+        }
     }
 
     void computerScoresInTheSecondLabelAndMovesAgain()

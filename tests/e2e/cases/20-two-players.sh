@@ -20,5 +20,12 @@ expect_eq "no line before the run is complete" "$(pixel "$after_o" 47 26)" "FFFF
 click_at 104 26 1 # player 1: S in box 3 completes S-O-S
 run=$(shot "$WID" run)
 expect_eq "the run is lined through" "$(pixel "$run" 47 26)" "000000"
+# The line is 3 pixels wide: rows 25 to 27, with bare board just beyond.
+for y in 25 27; do
+    expect_eq "the line covers row $y beside its centre" "$(pixel "$run" 47 $y)" "000000"
+done
+for y in 24 28; do
+    expect_eq "bare board at row $y beyond the line" "$(pixel "$run" 47 $y)" "FFFFFF"
+done
 expect_eq "the scoring move keeps the turn" "$(turn_region "$run")" "$first"
 expect_ne "box 3 shows the S tile" "$(pixel "$run" 104 20)" "FFFFFF"
