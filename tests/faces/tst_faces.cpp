@@ -208,6 +208,11 @@ void TestFaces::pointerScripts_data()
         << "move:bare press:bare:left move:t0 faces:PPP:3 release:t0:left faces:PPP:3 "
            "press:t0:left faces:DPP:3 move:t0' faces:HPP:0 release:t0':left faces:HPP:0 "
            "clicks:1";
+    // The release shows the hover face but leaves Hover alone, so a move over
+    // bare window has no button to turn plain.
+    QTest::newRow("a click on a button that is not Hover")
+        << "move:bare press:bare:left move:t0 release:t0:left press:t0:left release:t0:left "
+           "faces:HPP:3 move:bare' faces:HPP:3 clicks:1";
     QTest::newRow("a press on a box does not reach the buttons")
         << "move:t0 move:box press:box:left move:t1 faces:HPP:0 release:t1:left faces:HPP:0 "
            "clicks:0";
