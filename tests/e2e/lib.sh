@@ -1,16 +1,28 @@
 # Helpers for the end-to-end cases: a private Xvfb display, the real game in
-# it, xdotool for the mouse, ImageMagick for screenshots. Each case sources
-# this file, calls e2e_start, and everything it started is stopped on exit.
+# it, xdotool for the mouse, ImageMagick for screenshots, and a private
+# PulseAudio server for the cases that listen. Each case sources this file,
+# calls e2e_start, and everything it started is stopped on exit.
 
 : "${ZANTER:?set ZANTER to the zanter executable}"
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
+
+# Until a process that is no child of ours (a daemon) has ended, or is a
+# zombie that nobody reaps; five seconds at most.
+wait_exit() { # pid
+    local i
+    for ((i = 0; i < 50; i++)); do
+        [[ "$(ps -o stat= -p "$1" 2>/dev/null)" =~ ^[^Z] ]] || return 0
+        sleep 0.1
+    done
+}
 
 e2e_cleanup() {
     local pid
     for pid in "${E2E_PIDS[@]}"; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
+        wait_exit "$pid"
     done
     rm -rf "$E2E_TMP"
 }
@@ -90,4 +102,39 @@ shot() { # window name
 # Colour of one pixel of a PNG as RRGGBB.
 pixel() { # file x y
     convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+}
+
+# A private PulseAudio server with one null sink, its files in E2E_TMP; the
+# game and parec reach it through PULSE_SERVER. Call it before e2e_start.
+e2e_start_sound_server() {
+    local dir="$E2E_TMP/pulse-home"
+    mkdir -m 700 "$dir"
+    local pid
+    XDG_RUNTIME_DIR=$dir XDG_CONFIG_HOME=$dir HOME=$dir pulseaudio --daemonize=yes \
+        --exit-idle-time=-1 --disallow-exit -n --load="module-null-sink sink_name=nullsink" \
+        --load="module-native-protocol-unix socket=$dir/native auth-anonymous=1" \
+        2>"$E2E_TMP/pulseaudio.log" && pid=$(cat "$dir/pulse/pid") ||
+        fail "pulseaudio did not start: $(cat "$E2E_TMP/pulseaudio.log")"
+    E2E_PIDS+=("$pid")
+    export PULSE_SERVER="unix:$dir/native"
+}
+
+# Records what reaches the null sink, 22,050 Hz mono 16-bit, into SOUND_FILE
+# until the case ends.
+SOUND_FILE="$E2E_TMP/sound.raw"
+record_sound() {
+    parec --device=nullsink.monitor --rate=22050 --channels=1 --format=s16le --raw \
+        --latency-msec=20 >"$SOUND_FILE" 2>"$E2E_TMP/parec.log" &
+    E2E_PIDS=($! "${E2E_PIDS[@]}")
+}
+
+# Whole seconds recorded so far, at 44,100 bytes a second.
+recorded_seconds() { echo $(($(stat -c %s "$SOUND_FILE") / 44100)); }
+
+# Milliseconds of sound recorded so far: 10 ms windows (220 samples) whose
+# loudness (root mean square) is above a quiet floor.
+audible_ms() {
+    od -An -v -td2 -w2 "$SOUND_FILE" |
+        awk '{ sum += $1 * $1 } ++n == 220 { if (sum / n > 300 * 300) ms += 10; sum = n = 0 }
+             END { print ms + 0 }'
 }
