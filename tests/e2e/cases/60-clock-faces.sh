@@ -1,15 +1,27 @@
 # The picture buttons turn to their hover face under the pointer and back to
-# plain over bare window; the clock runs during a game and stops at its end.
+# plain over bare window; the clock runs during a game, inside a border that
+# keeps its stored box, and stops at the game's end.
 e2e_start
 
 # A hash of one rectangle of a screenshot: region file WxH+X+Y.
 region() { convert "$1" -crop "$2" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
 BUTTON0=150x45+368+96
-CLOCK=75x24+448+368
+CLOCK=75x24+448+368 # the clock's stored box, its border included
+
+# The box of the black pixels near the clock, WxH+X+Y in the client area:
+# the clock's border, the only black there.
+clock_border() { # file
+    local left=430 top=352
+    convert "$1" -crop "100x40+$left+$top" +repage -fill white +opaque black -format '%@' info: |
+        awk -F'[x+]' -v l="$left" -v t="$top" '{print $1 "x" $2 "+" $3 + l "+" $4 + t}'
+}
 
 # Above the buttons, clear of every control: bare window.
 move_to 480 60
-plain=$(region "$(shot "$WID" plain)" "$BUTTON0")
+before_game=$(shot "$WID" plain)
+plain=$(region "$before_game" "$BUTTON0")
+expect_eq "the clock's border at start-up is its stored box" "$(clock_border "$before_game")" \
+    "$CLOCK"
 # Low on the button, so a tooltip would open below the screenshot's rectangle.
 move_to 443 136
 hover=$(region "$(shot "$WID" hover)" "$BUTTON0")
@@ -21,8 +33,9 @@ expect_eq "bare window turns it plain again" "$(region "$(shot "$WID" plain-agai
 click_at 443 118 # start a game
 started=$(region "$(shot "$WID" clock-start)" "$CLOCK")
 sleep 2.2
-expect_ne "the clock runs during a game" "$(region "$(shot "$WID" clock-running)" "$CLOCK")" \
-    "$started"
+running=$(shot "$WID" clock-running)
+expect_ne "the clock runs during a game" "$(region "$running" "$CLOCK")" "$started"
+expect_eq "the clock's border stays put while it ticks" "$(clock_border "$running")" "$CLOCK"
 
 # Fill the board with S: the game ends with every box full.
 for ((k = 1; k <= 81; k++)); do
