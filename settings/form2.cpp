@@ -1,9 +1,11 @@
 #include "form2.h"
 
+#include "characterlimit.h"
 #include "checkboxcontrol.h"
 #include "fonts.h"
 #include "form2_layout.h"
 #include "labelcontrol.h"
+#include "optionbutton.h"
 #include "targettext.h"
 #include "twips.h"
 
@@ -63,12 +65,7 @@ void Form2::buildControls()
     for (int i = 1; i <= 2; ++i) {
         Text1_[i] = makeTextBox(form2layout::Text1[i - 1]);
         Option1_[i] = makeOptionButton(form2layout::Option1[i - 1]);
-        connect(Option1_[i], &QPushButton::toggled, this, [this, i](bool selected) {
-            if (selected)
-                optionSelected(i);
-        });
     }
-    optionSelected(Option1_[1]->isChecked() ? 1 : 2);
     Check1_ = makeCheckBox(form2layout::Check1);
     Command2_ = makeCommandButton(form2layout::Command2);
     connect(Command2_, &QPushButton::clicked, this, &Form2::Command2_Click);
@@ -104,7 +101,7 @@ void Form2::place(QWidget* control, const form2layout::ControlLayout& spec)
 QLineEdit* Form2::makeTextBox(const form2layout::ControlLayout& spec)
 {
     auto* box = new QLineEdit(QString::fromLatin1(spec.text), this);
-    box->setMaxLength(spec.maxLength);
+    characterlimit::limit(*box, spec.maxCharacters);
     box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; }"));
     place(box, spec);
     return box;
@@ -119,13 +116,9 @@ QCheckBox* Form2::makeCheckBox(const form2layout::ControlLayout& spec)
     return box;
 }
 
-// A push button that stays pressed while selected; the two of them form one group.
 QPushButton* Form2::makeOptionButton(const form2layout::ControlLayout& spec)
 {
-    auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
-    button->setCheckable(true);
-    button->setAutoExclusive(true);
-    button->setAutoDefault(false);
+    auto* button = new OptionButton(QString::fromLatin1(spec.text), this);
     button->setChecked(spec.value == Qt::Checked);
     place(button, spec);
     return button;
@@ -156,13 +149,6 @@ void Form2::chainTabOrder()
     std::sort(order.begin(), order.end());
     for (std::size_t k = 1; k < order.size(); ++k)
         QWidget::setTabOrder(order[k - 1].second, order[k].second);
-}
-
-// As in an option group on Windows, Tab stops only at the selected button.
-void Form2::optionSelected(int index)
-{
-    for (int i = 1; i <= 2; ++i)
-        Option1_[i]->setFocusPolicy(i == index ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void Form2::paintEvent(QPaintEvent*)

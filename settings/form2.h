@@ -60,7 +60,6 @@ private:
     QPushButton* makeOptionButton(const form2layout::ControlLayout& spec);
     QPushButton* makeCommandButton(const form2layout::ControlLayout& spec);
     void chainTabOrder();
-    void optionSelected(int index);
 
     QPixmap Options_picture;
     Indexed<LabelControl*, 1, 2> mode1_{};

@@ -28,7 +28,7 @@ struct ControlLayout {
     QColor textColor = QColor(); // invalid: the platform's default
     bool whiteBackground = false;
     bool enabled = true;
-    int maxLength = 0;                    // text boxes: characters the box takes
+    int maxCharacters = 0;                // text boxes: characters the box takes
     Qt::CheckState value = Qt::Unchecked; // check boxes: unticked, ticked or grayed;
                                           // option buttons: Checked when selected
 };

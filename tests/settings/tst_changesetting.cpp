@@ -69,6 +69,33 @@ private slots:
         QCOMPARE(p.namalbl(2)->text(), QStringLiteral("Bob"));
     }
 
+    // Typed or pasted up to the limit, an emoji stays whole: in the names, the
+    // labels and the boxes of the next opening.
+    void namesAtTheLimitKeepWholeCharacters()
+    {
+        const QString emoji = QStringLiteral("\U0001F600");
+        const QString typed = QStringLiteral("ABCDEFGHIJKL") + emoji;
+        Form1 f;
+        Form1Probe p{f};
+        p.New_game();
+        Form2* d = openSettings(p);
+        d->Text1(1)->selectAll();
+        typeText(d->Text1(1), typed + emoji);
+        d->Text1(2)->selectAll();
+        pasteText(d->Text1(2), emoji.repeated(14));
+        clickOk(d);
+        flushDeletes();
+        QCOMPARE(p.Nama()[1], typed);
+        QCOMPARE(p.Nama()[2], emoji.repeated(13));
+        QCOMPARE(p.namalbl(1)->text(), typed);
+        QCOMPARE(p.namalbl(2)->text(), emoji.repeated(13));
+        QCOMPARE(p.giliranlbl()->text(), typed);
+
+        d = openSettings(p);
+        QCOMPARE(d->Text1(1)->text(), typed);
+        QCOMPARE(d->Text1(2)->text(), emoji.repeated(13));
+    }
+
     void turnLabelShowsTheNewNameOfTheSideToMove_data()
     {
         QTest::addColumn<bool>("running");

@@ -6,7 +6,6 @@
 #include "labelcontrol.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -120,15 +119,29 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QCOMPARE(QApplication::focusWidget(), d.Command1());
-        // The disabled adult and target boxes are skipped; of the option
-        // group only the selected button is a stop.
+        // The disabled adult and target boxes are skipped; both sound
+        // buttons are stops, whichever is selected.
         QCOMPARE(tabCycle(d), (QList<QWidget*>{d.Command1(), d.Command2(), d.Text1(2), d.Text1(1),
-                                               d.Option1(1), d.Check2()}));
+                                               d.Option1(1), d.Option1(2), d.Check2()}));
         d.Option1(2)->setChecked(true);
         d.Check2()->setCheckState(Qt::Unchecked);
         d.Command1()->setFocus();
         QCOMPARE(tabCycle(d), (QList<QWidget*>{d.Command1(), d.Command2(), d.Text1(2), d.Text1(1),
-                                               d.Option1(2), d.Text2(), d.Check2()}));
+                                               d.Option1(1), d.Option1(2), d.Text2(), d.Check2()}));
+    }
+
+    void arrowKeysMoveTheSoundChoice()
+    {
+        Form2 d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.Option1(1)->setFocus();
+        QTest::keyClick(d.Option1(1), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), d.Option1(2));
+        QVERIFY(d.Option1(2)->isChecked());
+        QTest::keyClick(d.Option1(2), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), d.Option1(1));
+        QVERIFY(d.Option1(1)->isChecked());
     }
 
     void namesAndTargetTakeAtMostTheirLengthTypedOrPasted_data()
@@ -152,8 +165,7 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("12345678901234567890").left(limit));
 
         edit->clear();
-        QGuiApplication::clipboard()->setText(QStringLiteral("abcdefghijklmnopqrst"));
-        QTest::keySequence(edit, QKeySequence::Paste);
+        pasteText(edit, QStringLiteral("abcdefghijklmnopqrst"));
         QCOMPARE(edit->text(), QStringLiteral("abcdefghijklmnopqrst").left(limit));
     }
 
