@@ -130,12 +130,13 @@ void ProcessLauncherTest::startsExactlyTheNamedFile()
     QFETCH(QString, name);
     QFETCH(bool, started);
     QFETCH(QStringList, ran);
-    QCOMPARE(launcher.start(path(name)), started);
+    const bool result = launcher.start(path(name));
     for (const QString& marker : ran)
         QTRY_VERIFY(QFile::exists(dir.filePath(marker)));
     // Time for anything started wrongly to leave its marker too.
     QTest::qWait(200);
     QCOMPARE(markers(), ran);
+    QCOMPARE(result, started);
 }
 
 QTEST_GUILESS_MAIN(ProcessLauncherTest)
