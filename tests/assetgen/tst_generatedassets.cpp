@@ -25,16 +25,25 @@ QStringList entriesUnder(const QString& root)
     return entries;
 }
 
+// The committed assets, as paths relative to the assets folder ("pictures/...").
+QStringList committedFiles()
+{
+    QStringList files;
+    for (const QString& sub : assetFolders)
+        for (const QString& file : entriesUnder(committedAssets + '/' + sub))
+            files << sub + '/' + file;
+    return files;
+}
+
 // What a run into `folder` must leave in its working folder: `folder`, its
 // two subfolders and the committed files in them, nothing else.
-QStringList expectedEntries(const QString& folder)
+QStringList expectedEntries(const QString& folder, const QStringList& files)
 {
     QStringList entries = {folder};
-    for (const QString& sub : assetFolders) {
+    for (const QString& sub : assetFolders)
         entries << folder + '/' + sub;
-        for (const QString& file : entriesUnder(committedAssets + '/' + sub))
-            entries << folder + '/' + sub + '/' + file;
-    }
+    for (const QString& file : files)
+        entries << folder + '/' + file;
     entries.sort();
     return entries;
 }
@@ -93,21 +102,18 @@ void TestGeneratedAssets::generatorWritesTheCommittedAssets()
     QVERIFY2(generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0,
              generator.readAllStandardError().constData());
 
-    const QStringList expected = expectedEntries(folder);
-    QVERIFY(expected.size() > 1 + assetFolders.size()); // the committed files were found
+    const QStringList files = committedFiles();
+    QVERIFY(!files.isEmpty());
+    const QStringList expected = expectedEntries(folder, files);
     const QStringList found = entriesUnder(work.path());
     for (const QString& entry : expected)
         QVERIFY2(found.contains(entry), qPrintable(entry + " is missing"));
     for (const QString& entry : found)
         QVERIFY2(expected.contains(entry), qPrintable(entry + " should not be there"));
-    for (const QString& sub : assetFolders) {
-        for (const QString& file : entriesUnder(committedAssets + '/' + sub)) {
-            const QString name = sub + '/' + file;
-            QVERIFY2(contents(work.filePath(folder + '/' + name)) ==
-                         contents(committedAssets + '/' + name),
-                     qPrintable(name + " differs from the committed file"));
-        }
-    }
+    for (const QString& name : files)
+        QVERIFY2(contents(work.filePath(folder + '/' + name)) ==
+                     contents(committedAssets + '/' + name),
+                 qPrintable(name + " differs from the committed file"));
 }
 
 QTEST_MAIN(TestGeneratedAssets)
