@@ -140,6 +140,9 @@ void Form1::tombol_Click(int index)
                                  QMessageBox::Yes | QMessageBox::No, this);
             question.setTextFormat(Qt::PlainText);
             question.setDefaultButton(QMessageBox::Yes);
+            // It holds up the main window only: a result that comes meanwhile
+            // shows in front and closes on a click.
+            question.setWindowModality(Qt::WindowModal);
             if (question.exec() == QMessageBox::Yes)
                 New_game();
         }

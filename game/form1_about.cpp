@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "frmabout.h"
+#include "windowfront.h"
 
 void Form1::Open_about()
 {
@@ -11,7 +12,5 @@ void Form1::Open_about()
         aboutBox = new frmAbout;
         centreOnThis(*aboutBox);
     }
-    aboutBox->show();
-    aboutBox->raise();
-    aboutBox->activateWindow();
+    windowfront::bringToFront(*aboutBox);
 }

@@ -5,6 +5,7 @@
 #include "form3_layout.h"
 #include "labelcontrol.h"
 #include "module1.h"
+#include "windowfront.h"
 
 namespace {
 
@@ -60,7 +61,5 @@ void Form1::Game_over(int result)
     // the result.
     if (!resultWindow)
         fill();
-    resultWindow->show();
-    resultWindow->raise();
-    resultWindow->activateWindow();
+    windowfront::bringToFront(*resultWindow);
 }

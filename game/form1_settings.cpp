@@ -4,6 +4,7 @@
 #include "form2.h"
 #include "labelcontrol.h"
 #include "targettext.h"
+#include "windowfront.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -34,9 +35,7 @@ void Form1::Open_settings()
     dialog.Text1(1)->setText(Nama[1]);
     dialog.Text1(2)->setText(Nama[2]);
     dialog.Option1(Sound ? 1 : 2)->setChecked(true);
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
+    windowfront::bringToFront(dialog);
 }
 
 // Reads the open dialog back: mode, names, sound, the adult flag and the target.

@@ -176,6 +176,8 @@ void Form2::Command1_Click()
                                            "game !!"),
                             QMessageBox::Ok, this);
         refusal.setTextFormat(Qt::PlainText);
+        // It holds up this dialog only; the game goes on behind it.
+        refusal.setWindowModality(Qt::WindowModal);
         refusal.exec();
         return;
     }

@@ -44,8 +44,9 @@ expect_ne() { # description actual unexpected
     echo "ok - $1"
 }
 
-# Starts Xvfb and the game; sets WID to the main window.
-e2e_start() {
+# Starts Xvfb, with "openbox" also that window manager, and then the game;
+# sets WID to the main window.
+e2e_start() { # [openbox]
     local fifo="$E2E_TMP/display"
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
@@ -53,12 +54,28 @@ e2e_start() {
     local display
     read -r -t 10 display <"$fifo" || fail "Xvfb did not start"
     export DISPLAY=":$display"
+    E2E_WM=${1:-}
+    [ "$E2E_WM" == openbox ] && start_openbox
     env -u QT_QPA_PLATFORM "$ZANTER" >"$E2E_TMP/zanter.log" 2>&1 &
     ZANTER_PID=$!
     E2E_PIDS=("$ZANTER_PID" "${E2E_PIDS[@]}")
     WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zanter$' | head -n1)
     [ -n "$WID" ] || fail "the main window did not appear"
     sleep 0.3
+}
+
+# openbox on the display, its own settings and nothing of the user's; back
+# once it manages the screen.
+start_openbox() {
+    HOME="$E2E_TMP" XDG_CONFIG_HOME="$E2E_TMP/config" openbox --sm-disable \
+        >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS=($! "${E2E_PIDS[@]}")
+    local i
+    for ((i = 0; i < 50; i++)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 
 # The id of a visible window with exactly this title, or nothing.

@@ -1,0 +1,87 @@
+# Steps shared by the cases that run them without a window manager and under
+# openbox: a game that ends while the new-game question is open shows its
+# result in front, where a click closes it, and the question still answers;
+# under a window manager, a minimised Options dialog or about box comes back
+# on its button. The case has started the game.
+
+QUESTION="What's up Dog !!"
+
+# 0 when window a lies above window b: the window manager's stacking list
+# (bottom first) where there is one, else the X server's (top first).
+above() { # a b
+    local order
+    if order=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null) && [[ $order == *"# 0x"* ]]; then
+        order=$(tr -d ' ' <<<"${order#*# }" | tr ',' '\n' | tac)
+    else
+        order=$(xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}')
+    fi
+    local a b
+    a=$(grep -nx "$(printf '0x%x' "$1")" <<<"$order" | cut -d: -f1)
+    b=$(grep -nx "$(printf '0x%x' "$2")" <<<"$order" | cut -d: -f1)
+    [ -n "$a" ] && [ -n "$b" ] && [ "$a" -lt "$b" ]
+}
+in_front() { above "$1" "$2" && echo yes || echo no; }
+
+open_settings() {
+    click_at 443 166
+    DLG=$(wait_window Options) || fail "the Options dialog did not open"
+}
+dialog_click() { xdotool mousemove --window "$DLG" "$1" "$2" click 1; sleep 0.2; }
+
+# Against the computer, one point to win.
+open_settings
+dialog_click 230 78  # "Vs Computer"
+dialog_click 255 104 # untick "Until All box filled"
+dialog_click 228 102 # the target box
+xdotool key ctrl+a type 1
+dialog_click 308 212 # "&Okey"
+wait_gone Options || fail "the dialog stayed open"
+
+click_at 443 118 # new game
+click_at 27 26 1 # S in box 1; the computer answers S in box 2
+sleep 1
+# O in box 10 and at once the start-game button: the question opens, and
+# half a second later the computer completes 1-10-19 and wins.
+xdotool mousemove --window "$WID" 27 64 click 3 mousemove --window "$WID" 443 118 click 1
+ASK=$(wait_window "$QUESTION") || fail "no question during the game"
+F3=$(wait_window Form3 5) || fail "no result window while the question is open"
+sleep 0.5
+expect_eq "the result in front of the main window" "$(in_front "$F3" "$WID")" yes
+expect_eq "the result in front of the question" "$(in_front "$F3" "$ASK")" yes
+
+xdotool mousemove --window "$F3" 100 300 click 1
+wait_gone Form3 5 || fail "a click did not close the result window"
+echo "ok - a click closes the result window"
+expect_eq "the question is still open" "$(find_window "$QUESTION")" "$ASK"
+
+xdotool windowfocus --sync "$ASK" key alt+n
+wait_gone "$QUESTION" || fail "the question did not take its answer"
+echo "ok - the question answers No"
+board=$(shot "$WID" after-no)
+expect_ne "No keeps the final board: the computer's S in box 19" "$(pixel "$board" 27 103)" "FFFFFF"
+
+click_at 443 118
+if wait_window "$QUESTION" 1 >/dev/null; then fail "a new game after the end asked first"; fi
+expect_eq "the new game starts at once: box 1 is empty" "$(pixel "$(shot "$WID" new-game)" 27 26)" "FFFFFF"
+
+# Without a window manager nothing can minimise a window.
+[ "${E2E_WM:-}" == openbox ] || return 0
+
+open_settings
+xdotool windowminimize --sync "$DLG"
+wait_gone Options || fail "openbox did not minimise the dialog"
+sleep 0.5 # until the game has seen it minimised
+open_settings
+expect_eq "the settings button shows the same dialog again" "$DLG" "$(find_window Options)"
+expect_eq "the dialog in front" "$(in_front "$DLG" "$WID")" yes
+dialog_click 244 212 # "&Cancel"
+wait_gone Options || fail "Cancel did not close the dialog"
+
+click_at 443 214 # the about button
+ABOUT=$(wait_window "About Zanter") || fail "the about box did not open"
+xdotool windowminimize --sync "$ABOUT"
+wait_gone "About Zanter" || fail "openbox did not minimise the about box"
+sleep 0.5
+click_at 443 214
+expect_eq "the about button shows the same box again" "$(wait_window "About Zanter")" "$ABOUT"
+expect_eq "the about box in front" "$(in_front "$ABOUT" "$WID")" yes
