@@ -294,6 +294,42 @@ private slots:
         QCOMPARE(f.grab().toImage().pixelColor(27, 26), QColor(Qt::black));
     }
 
+    void aMinimisedWindowComesBackWhenOpenedAgain_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("the Options dialog, by its button") << 1;
+        QTest::newRow("the about box, by its button") << 2;
+        QTest::newRow("the result window, by the next game's end") << 3;
+    }
+
+    // Window managers can minimise every window, those that offer no button
+    // for it among them; opening one again must show it, not a task-bar entry.
+    void aMinimisedWindowComesBackWhenOpenedAgain()
+    {
+        QFETCH(int, window);
+        Form1 f;
+        Form1Probe p{f};
+        f.Sound = false;
+        const auto open = [&]() -> QWidget* {
+            if (window == 3) {
+                p.New_game();
+                p.Game_over(1);
+                return p.resultWindow();
+            }
+            p.tombol_Click(window);
+            return window == 1 ? static_cast<QWidget*>(p.settingsDialog()) : p.aboutBox();
+        };
+        QPointer<QWidget> shown = open();
+        QVERIFY(shown);
+        shown->showMinimized();
+        QVERIFY(shown->isMinimized());
+
+        QCOMPARE(open(), shown.data());
+        QVERIFY(!shown->isMinimized());
+        QVERIFY(shown->isVisible());
+        shown->close();
+    }
+
     void closingTheMainWindowClosesTheOthers()
     {
         auto* f = new Form1;

@@ -5,8 +5,11 @@
 #include "form1probe.h"
 #include "form3.h"
 #include "module1.h"
+#include "settingshelpers.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
 #include <QTest>
 
 #include <functional>
@@ -51,6 +54,38 @@ void click(Form3* w, QPoint at)
 {
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What the player found while a message box was open and the game ended.
+struct SeenDuringTheBox {
+    bool boxOpen = false;
+    bool resultShown = false;
+    bool resultActive = false;
+    bool closedByAClick = false;
+    bool boxStillOpen = false;
+};
+
+// Once `box` is up: the computer makes its winning move, the player clicks
+// the result away, then answers the box with `answer`.
+void endTheGameWhileABoxIsOpen(Form1Probe& p, QMessageBox::StandardButton answer,
+                               SeenDuringTheBox& seen)
+{
+    QTimer::singleShot(0, [&p, answer, &seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        seen.boxOpen = box != nullptr;
+        p.Timer2_Timer();
+        QPointer<Form3> result = p.resultWindow();
+        seen.resultShown = result && result->isVisible();
+        if (result) {
+            seen.resultActive =
+                QTest::qWaitFor([&] { return QApplication::activeWindow() == result; });
+            click(result, QPoint(100, 300));
+        }
+        seen.closedByAClick = !result;
+        seen.boxStillOpen = box && QApplication::activeModalWidget() == box;
+        if (box)
+            box->button(answer)->click();
+    });
 }
 
 } // namespace
@@ -203,6 +238,61 @@ private slots:
         QCOMPARE(first->Label1()->caption(), QString());
         QCOMPARE(first->picture().cacheKey(), first->Picture1(Draw).cacheKey());
         QCOMPARE(sounds.ids(), (QList<int>{3, 3}));
+    }
+
+    void aResultDuringAMessageBoxShowsAndClosesOnAClick_data()
+    {
+        QTest::addColumn<bool>("fromSettings");
+        QTest::newRow("the new-game question, answered No") << false;
+        QTest::newRow("the Options dialog's refusal") << true;
+    }
+
+    // Each box holds up its own window only: the result shows active, and a
+    // click closes it; the box is answered afterwards as usual.
+    void aResultDuringAMessageBoxShowsAndClosesOnAClick()
+    {
+        QFETCH(bool, fromSettings);
+        Form1 f;
+        Form1Probe p{f};
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        startGame(p, 2);
+        // The computer to move, with 1-10-19 open to it, and one point to win.
+        p.Target() = 1;
+        p.Board()[1] = board::S;
+        p.Board()[10] = board::O;
+        p.Lastcell() = 10;
+        p.Giliran() = 3;
+
+        SeenDuringTheBox seen;
+        Form2* dialog = nullptr;
+        if (fromSettings) {
+            dialog = openSettings(p);
+            dialog->Check2()->setCheckState(Qt::Unchecked);
+            dialog->Text2()->setText(QStringLiteral("0"));
+            endTheGameWhileABoxIsOpen(p, QMessageBox::Ok, seen);
+            clickOk(dialog);
+        } else {
+            endTheGameWhileABoxIsOpen(p, QMessageBox::No, seen);
+            p.tombol_Click(0);
+        }
+
+        QVERIFY(seen.boxOpen);
+        QVERIFY(seen.resultShown);
+        QVERIFY(seen.resultActive);
+        QVERIFY(seen.closedByAClick);
+        QVERIFY(seen.boxStillOpen);
+        QCOMPARE(f.Gamesselesai, std::int16_t(-1));
+        QCOMPARE(p.Board()[19], board::S);
+        if (fromSettings) {
+            // The refusal keeps the dialog open, as it always does.
+            QVERIFY(dialog->isVisible());
+            closeSettingsDialogs();
+        }
+        // The game has ended, so the start-game button asks nothing.
+        p.tombol_Click(0);
+        QCOMPARE(f.Gamesselesai, std::int16_t(0));
+        QCOMPARE(p.Board()[19], board::Empty);
     }
 
     // Pending events run while the end sound starts; should one of them close
