@@ -1,5 +1,7 @@
 #include "characterlimit.h"
 
+#include "singleline.h"
+
 #include <QLineEdit>
 #include <QList>
 #include <QTextBoundaryFinder>
@@ -19,7 +21,7 @@ QList<int> characterEnds(const QString& text)
     return ends;
 }
 
-// Lets through what fits. An edit of which nothing fits is refused, and the
+// Lets through what fits on one line. An edit of which nothing fits is refused, and the
 // box undoes it as it would a key pressed at its maximum length, so the cursor
 // and the undo history stay; any other edit that goes over is cut.
 class CharacterLimitValidator : public QValidator {
@@ -34,7 +36,8 @@ public:
     State validate(QString& text, int& cursor) const override
     {
         int keptCursor = cursor;
-        const QString kept = characterlimit::cut(text, limit_, keptCursor);
+        const QString kept =
+            characterlimit::cut(singleline::clean(text, keptCursor), limit_, keptCursor);
         if (kept == text)
             return Acceptable;
         // The box undoes only a user's edit; a text set by the program would

@@ -14,7 +14,8 @@ namespace characterlimit {
 // are not enough, the last ones go. `cursor` moves with the text it was at.
 QString cut(const QString& text, int limit, int& cursor);
 
-// Makes `box` hold at most `limit` characters, typed, pasted, dropped or set.
+// Makes `box` hold one line of at most `limit` characters, typed, pasted,
+// dropped or set (see singleline::clean).
 void limit(QLineEdit& box, int limit);
 
 } // namespace characterlimit

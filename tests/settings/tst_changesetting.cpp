@@ -96,6 +96,27 @@ private slots:
         QCOMPARE(d->Text1(2)->text(), emoji.repeated(13));
     }
 
+    // A pasted second line never reaches a name or a label.
+    void aPastedNameKeepsItsFirstLine()
+    {
+        Form1 f;
+        Form1Probe p{f};
+        p.New_game();
+        Form2* d = openSettings(p);
+        d->Text1(1)->selectAll();
+        pasteText(d->Text1(1), QStringLiteral("Line one\nTwo"));
+        d->Text1(2)->selectAll();
+        pasteText(d->Text1(2), QStringLiteral("Ann\tBob\r\n"));
+        clickOk(d);
+        flushDeletes();
+        QCOMPARE(p.Nama()[1], QStringLiteral("Line one"));
+        QCOMPARE(p.Nama()[2], QStringLiteral("Ann Bob"));
+        QCOMPARE(p.namalbl(1)->text(), QStringLiteral("Line one"));
+        QCOMPARE(p.giliranlbl()->text(), QStringLiteral("Line one"));
+        // One line high, as the stored label is.
+        QCOMPARE(p.namalbl(1)->height(), 13);
+    }
+
     void turnLabelShowsTheNewNameOfTheSideToMove_data()
     {
         QTest::addColumn<bool>("running");

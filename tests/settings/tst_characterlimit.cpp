@@ -1,5 +1,6 @@
-// The text boxes' limits count characters as a player sees them: an emoji,
-// a flag or a letter with its accent is one, and no cut keeps half of one.
+// The text boxes hold one line, and their limits count characters as a
+// player sees them: an emoji, a flag or a letter with its accent is one, and
+// no cut keeps half of one.
 #include "characterlimit.h"
 #include "dialoghelpers.h"
 #include "fonts.h"
@@ -143,6 +144,51 @@ private slots:
         pasteText(edit, Emoji.repeated(3));
         QCOMPARE(edit->text(), "ABC" + Emoji.repeated(2) + "DEFGHIJK");
         QCOMPARE(edit->cursorPosition(), 7);
+    }
+
+    void aPasteKeepsOneLineWithoutControlCharacters_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("heldCursor");
+
+        const QString name = QStringLiteral("Text1(1)");
+        QTest::newRow("\\n") << name << "" << 0 << "Line one\nTwo" << "Line one" << 8;
+        QTest::newRow("\\r\\n") << name << "" << 0 << "Line one\r\nTwo" << "Line one" << 8;
+        QTest::newRow("\\r") << name << "" << 0 << "Line one\rTwo" << "Line one" << 8;
+        QTest::newRow("a Unicode line separator")
+            << name << "" << 0 << "Line one\u2028Two" << "Line one" << 8;
+        QTest::newRow("a tab becomes a blank") << name << "" << 0 << "Ann\tBob" << "Ann Bob" << 7;
+        QTest::newRow("other control characters are left out")
+            << name << "" << 0 << QStringLiteral("A\u0007B\u001BC\u0085D") << "ABCD" << 4;
+        QTest::newRow("into the middle, the text after the cursor stays")
+            << name << "ABCD" << 2 << "x\ny" << "ABxCD" << 3;
+        QTest::newRow("a paste that starts with a break inserts nothing")
+            << name << "ABCD" << 2 << "\nTwo" << "ABCD" << 2;
+        QTest::newRow("then the limit")
+            << QStringLiteral("Text1(2)") << "ABCDEFGHIJK" << 11 << "LMN\nO" << Thirteen << 13;
+        QTest::newRow("target") << QStringLiteral("Text2") << "" << 0 << "7\r\n8" << "7" << 1;
+    }
+
+    void aPasteKeepsOneLineWithoutControlCharacters()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, held);
+        QFETCH(int, heldCursor);
+        Form2 d;
+        d.Check2()->setCheckState(Qt::Unchecked);
+        QLineEdit* edit = ::box(d, box);
+        edit->setText(before);
+        edit->setCursorPosition(cursor);
+        pasteText(edit, pasted);
+        QCOMPARE(edit->text(), held);
+        QCOMPARE(edit->cursorPosition(), heldCursor);
     }
 
     // The main window fills the names in with setText.
