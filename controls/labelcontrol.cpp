@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 LabelControl::LabelControl(const QString& caption, bool autoSize, QWidget* parent)
     : QLabel(parent), autoSize_(autoSize)
@@ -50,12 +51,17 @@ void LabelControl::setBorder(bool on)
     update();
 }
 
-void LabelControl::paintEvent(QPaintEvent* event)
+// The windows read left to right, and so does every label: a text that
+// starts with a right-to-left word still starts at the left edge, with what
+// follows it (a name's colon) after it, while each word reads in its own
+// direction.
+void LabelControl::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextForceLeftToRight,
+                          palette(), isEnabled(), text(), foregroundRole());
     if (!border_)
         return;
-    QPainter painter(this);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // A label as the game's windows use it: plain text only (a name is never
-// read as markup), transparent unless given a background, and, when it sizes
+// read as markup), laid out left to right whatever script the text starts
+// with, transparent unless given a background, and, when it sizes
 // itself, it grows or shrinks to its text while keeping its top-left corner.
 // It sizes itself to the text's fitted size plus a margin of its own, so that
 // the text it was laid out with keeps the size it was laid out at.

@@ -50,7 +50,8 @@ void Form3::paintLabel1()
     QPainter painter(Label1_);
     painter.setFont(fitted.font);
     painter.setPen(Label1_->textColor());
-    painter.drawText(box, int(Label1_->alignment()) | Qt::TextSingleLine, fitted.text);
+    painter.drawText(box, int(Label1_->alignment()) | Qt::TextSingleLine | Qt::TextForceLeftToRight,
+                     fitted.text);
 }
 
 void Form3::paintEvent(QPaintEvent*)

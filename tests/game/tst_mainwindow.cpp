@@ -37,6 +37,48 @@ bool showsTile(Form1Probe& p, int k, int letter)
     return p.box(k)->picture().cacheKey() == p.PIC(letter).cacheKey();
 }
 
+// Dark text on the light window behind a label.
+bool isInk(const QImage& image, int x, int y)
+{
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+// Which columns of a label's drawing hold ink, from the left.
+QList<bool> inkColumns(const QImage& image)
+{
+    QList<bool> columns(image.width(), false);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            columns[x] = columns[x] || isInk(image, x, y);
+    return columns;
+}
+
+int firstInkColumn(const QImage& image)
+{
+    return static_cast<int>(inkColumns(image).indexOf(true));
+}
+
+// Whether the label's text ends in a colon: its last glyph, the ink right
+// of the last blank column, is two small dots one above the other.
+bool endsInAColon(const QImage& image)
+{
+    const QList<bool> columns = inkColumns(image);
+    const int last = static_cast<int>(columns.lastIndexOf(true));
+    const int first = static_cast<int>(columns.lastIndexOf(false, last)) + 1;
+    int runs = 0;
+    int longest = 0;
+    int run = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = first; x <= last; ++x)
+            ink = ink || isInk(image, x, y);
+        run = ink ? run + 1 : 0;
+        runs += run == 1;
+        longest = std::max(longest, run);
+    }
+    return last >= 0 && last - first < 4 && runs == 2 && longest <= 4;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -328,6 +370,33 @@ private slots:
         QVERIFY(!shown->isMinimized());
         QVERIFY(shown->isVisible());
         shown->close();
+    }
+
+    void rightToLeftNamesReadFromTheLeft_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Latin") << QStringLiteral("Ann 12 abc");
+        QTest::newRow("Hebrew first") << QStringLiteral("שלום 12 abc");
+        QTest::newRow("Arabic first") << QStringLiteral("سلام 12 abc");
+        QTest::newRow("Hebrew only") << QStringLiteral("שלום");
+    }
+
+    // The windows read left to right: a name that starts with a right-to-left
+    // word still starts at its label's left edge, and its colon comes last.
+    void rightToLeftNamesReadFromTheLeft()
+    {
+        QFETCH(QString, name);
+        Form1 f;
+        Form1Probe p{f};
+        p.Nama()[1] = name;
+        p.New_game();
+        const QImage nameLabel = p.namalbl(1)->grab().toImage();
+        const QImage turnLabel = p.giliranlbl()->grab().toImage();
+        QVERIFY(endsInAColon(nameLabel));
+        QVERIFY2(firstInkColumn(nameLabel) <= 1,
+                 qPrintable(QString::number(firstInkColumn(nameLabel))));
+        QVERIFY2(firstInkColumn(turnLabel) <= 2,
+                 qPrintable(QString::number(firstInkColumn(turnLabel))));
     }
 
     void closingTheMainWindowClosesTheOthers()

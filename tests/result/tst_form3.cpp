@@ -191,6 +191,24 @@ private slots:
                                                          .arg(ink.height())));
     }
 
+    void aNameStaysCentredWhateverItsScript_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Latin") << "Ann 12";
+        QTest::newRow("Hebrew first") << "שלום 12 abc";
+        QTest::newRow("Arabic first") << "سلام 12 abc";
+    }
+
+    void aNameStaysCentredWhateverItsScript()
+    {
+        QFETCH(QString, name);
+        w = showResult(name);
+        const QRect ink = nameInk(*w);
+        QVERIFY(!ink.isEmpty());
+        const int offset = ink.center().x() - label1Box.center().x();
+        QVERIFY2(qAbs(offset) <= 2, qPrintable(QString::number(offset)));
+    }
+
     // Each picture unscaled at the top left, white in the strips it leaves.
     void picturesShowUnscaledOverWhite_data()
     {

@@ -156,21 +156,26 @@ private slots:
         QTest::addColumn<int>("heldCursor");
 
         const QString name = QStringLiteral("Text1(1)");
-        QTest::newRow("\\n") << name << "" << 0 << "Line one\nTwo" << "Line one" << 8;
-        QTest::newRow("\\r\\n") << name << "" << 0 << "Line one\r\nTwo" << "Line one" << 8;
-        QTest::newRow("\\r") << name << "" << 0 << "Line one\rTwo" << "Line one" << 8;
+        const QString target = QStringLiteral("Text2");
+        QTest::newRow("\\n") << name << "" << 0 << QStringLiteral("Line one\nTwo") << "Line one"
+                             << 8;
+        QTest::newRow("\\r\\n") << name << "" << 0 << QStringLiteral("Line one\r\nTwo")
+                                << "Line one" << 8;
+        QTest::newRow("\\r") << name << "" << 0 << QStringLiteral("Line one\rTwo") << "Line one"
+                             << 8;
         QTest::newRow("a Unicode line separator")
-            << name << "" << 0 << "Line one\u2028Two" << "Line one" << 8;
-        QTest::newRow("a tab becomes a blank") << name << "" << 0 << "Ann\tBob" << "Ann Bob" << 7;
+            << name << "" << 0 << QStringLiteral("Line one\u2028Two") << "Line one" << 8;
+        QTest::newRow("a tab becomes a blank")
+            << name << "" << 0 << QStringLiteral("Ann\tBob") << "Ann Bob" << 7;
         QTest::newRow("other control characters are left out")
             << name << "" << 0 << QStringLiteral("A\u0007B\u001BC\u0085D") << "ABCD" << 4;
         QTest::newRow("into the middle, the text after the cursor stays")
-            << name << "ABCD" << 2 << "x\ny" << "ABxCD" << 3;
+            << name << "ABCD" << 2 << QStringLiteral("x\ny") << "ABxCD" << 3;
         QTest::newRow("a paste that starts with a break inserts nothing")
-            << name << "ABCD" << 2 << "\nTwo" << "ABCD" << 2;
-        QTest::newRow("then the limit")
-            << QStringLiteral("Text1(2)") << "ABCDEFGHIJK" << 11 << "LMN\nO" << Thirteen << 13;
-        QTest::newRow("target") << QStringLiteral("Text2") << "" << 0 << "7\r\n8" << "7" << 1;
+            << name << "ABCD" << 2 << QStringLiteral("\nTwo") << "ABCD" << 2;
+        QTest::newRow("then the limit") << QStringLiteral("Text1(2)") << "ABCDEFGHIJK" << 11
+                                        << QStringLiteral("LMN\nO") << Thirteen << 13;
+        QTest::newRow("target") << target << "" << 0 << QStringLiteral("7\r\n8") << "7" << 1;
     }
 
     void aPasteKeepsOneLineWithoutControlCharacters()
