@@ -49,6 +49,12 @@ bool SdlAudioOutput::open()
     wanted.channels = 1;
     wanted.samples = 512;
     device_ = sdl_.SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) {
+        // SDL chose its audio driver when the subsystem came up, perhaps one
+        // that can never reach a sound server started later. Shut down, the
+        // next sound chooses afresh.
+        sdl_.SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     return device_ != 0;
 }
 

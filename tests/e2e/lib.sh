@@ -122,10 +122,15 @@ pixel() { # file x y
 }
 
 # A private PulseAudio server with one null sink, its files in E2E_TMP; the
-# game and parec reach it through PULSE_SERVER. Call it before e2e_start.
+# game and parec reach it through PULSE_SERVER. The address is known before
+# the server runs: call sound_server_address before e2e_start for a game that
+# starts first, or start the server before e2e_start.
+SOUND_DIR="$E2E_TMP/pulse-home"
+sound_server_address() { export PULSE_SERVER="unix:$SOUND_DIR/native"; }
+
 e2e_start_sound_server() {
-    local dir="$E2E_TMP/pulse-home"
-    mkdir -m 700 "$dir"
+    local dir=$SOUND_DIR
+    mkdir -p -m 700 "$dir"
     local pid
     XDG_RUNTIME_DIR=$dir XDG_CONFIG_HOME=$dir HOME=$dir pulseaudio --daemonize=yes \
         --exit-idle-time=-1 --disallow-exit -n --load="module-null-sink sink_name=nullsink" \
@@ -133,7 +138,7 @@ e2e_start_sound_server() {
         2>"$E2E_TMP/pulseaudio.log" && pid=$(cat "$dir/pulse/pid") ||
         fail "pulseaudio did not start: $(cat "$E2E_TMP/pulseaudio.log")"
     E2E_PIDS+=("$pid")
-    export PULSE_SERVER="unix:$dir/native"
+    sound_server_address
 }
 
 # Records what reaches the null sink, 22,050 Hz mono 16-bit, into SOUND_FILE

@@ -65,13 +65,16 @@ void SdlPlayerWithoutServer::failingDeviceWritesNothingToStderr()
 {
     const QString written = stderrOf([] {
         SdlSoundPlayer player;
-        player.play(loadCustomResource(u"SOUNDS", 2));
-        // The worker has chosen an audio driver once the subsystem is up;
-        // the failing open comes right after it.
-        QTRY_VERIFY_WITH_TIMEOUT(SDL_WasInit(SDL_INIT_AUDIO) != 0, 10000);
-        QTest::qWait(500);
+        // Each sound brings the audio subsystem up, fails to open a device
+        // and shuts the subsystem down again, which leaves no trace to wait
+        // for: a generous moment each.
+        for (int i = 0; i < 2; ++i) {
+            player.play(loadCustomResource(u"SOUNDS", 2));
+            QTest::qWait(1000);
+        }
     });
     QCOMPARE(written, QString());
+    QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 void SdlPlayerWithoutServer::burstOfSoundsThenDestructionIsSafe()
@@ -113,6 +116,8 @@ void SdlPlayerWithoutServer::sdlLeavesTerminationSignalsToTheProgram()
     defaults.sa_handler = SIG_DFL;
     for (int i = 0; i < 2; ++i)
         ::sigaction(caught[i], &defaults, &testHandlers[i]);
+    // A device that opens, so that the audio subsystem stays up.
+    qputenv("SDL_AUDIODRIVER", "dummy");
     bool leftAlone = true;
     {
         SdlSoundPlayer player;
@@ -124,6 +129,7 @@ void SdlPlayerWithoutServer::sdlLeavesTerminationSignalsToTheProgram()
             leftAlone = leftAlone && now.sa_handler == SIG_DFL;
         }
     }
+    qunsetenv("SDL_AUDIODRIVER");
     for (int i = 0; i < 2; ++i)
         ::sigaction(caught[i], &testHandlers[i], nullptr);
     QVERIFY(leftAlone);
