@@ -1,8 +1,9 @@
 # Steps shared by the cases that run them without a window manager and under
-# openbox: a game that ends while the new-game question is open shows its
-# result in front, where a click closes it, and the question still answers;
-# under a window manager, a minimised Options dialog or about box comes back
-# on its button. The case has started the game.
+# openbox: a game that ends while the new-game question or the Options
+# dialog's refusal is open shows its result in front, where a click closes
+# it, and the message box still answers; under a window manager, a minimised
+# Options dialog or about box comes back on its button. The case has started
+# the game.
 
 QUESTION="What's up Dog !!"
 
@@ -64,6 +65,31 @@ click_at 443 118
 if wait_window "$QUESTION" 1 >/dev/null; then fail "a new game after the end asked first"; fi
 expect_eq "the new game starts at once: box 1 is empty" "$(pixel "$(shot "$WID" new-game)" 27 26)" "FFFFFF"
 
+# The same end while the Options dialog refuses target 0.
+REFUSAL="Where's your brain \\?\\?" # a regular expression for the title
+click_at 27 26 1
+sleep 1
+open_settings
+dialog_click 228 102 # the target box
+xdotool key ctrl+a type 0
+xdotool mousemove --window "$WID" 27 64 click 3
+# A window manager raises the main window on the click, over the dialog.
+[ "${E2E_WM:-}" == openbox ] && xdotool windowactivate --sync "$DLG"
+dialog_click 308 212 # "&Okey"
+REF=$(wait_window "$REFUSAL") || fail "no refusal for target 0"
+F3=$(wait_window Form3 5) || fail "no result window while the refusal is open"
+sleep 0.5
+expect_eq "the result in front of the refusal" "$(in_front "$F3" "$REF")" yes
+expect_eq "the result in front of the dialog" "$(in_front "$F3" "$DLG")" yes
+xdotool mousemove --window "$F3" 100 300 click 1
+wait_gone Form3 5 || fail "a click did not close the result window over the refusal"
+echo "ok - a click closes the result window over the refusal"
+xdotool windowfocus --sync "$REF" key Return
+wait_gone "$REFUSAL" || fail "the refusal did not take its OK"
+expect_eq "the dialog stays open after the refusal" "$(find_window Options)" "$DLG"
+xdotool windowfocus --sync "$DLG" key alt+c
+wait_gone Options || fail "Alt+C did not cancel the dialog"
+
 # Without a window manager nothing can minimise a window.
 [ "${E2E_WM:-}" == openbox ] || return 0
 
@@ -85,3 +111,5 @@ sleep 0.5
 click_at 443 214
 expect_eq "the about button shows the same box again" "$(wait_window "About Zanter")" "$ABOUT"
 expect_eq "the about box in front" "$(in_front "$ABOUT" "$WID")" yes
+xdotool mousemove --window "$ABOUT" 200 150 click 1
+wait_gone "About Zanter" || fail "a click did not close the about box"
