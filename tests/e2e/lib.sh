@@ -150,6 +150,20 @@ record_sound() {
     E2E_PIDS=($! "${E2E_PIDS[@]}")
 }
 
+# An idle null sink hands its monitor data over in blocks: wait for a full
+# second of it before judging the silence.
+await_recording() {
+    local i
+    for ((i = 0; i < 100 && $(recorded_seconds) < 1; i++)); do sleep 0.1; done
+    expect_ne "the recording runs" "$(recorded_seconds)" "0"
+}
+
+# Until something is heard; ten seconds at most.
+await_sound() {
+    local i
+    for ((i = 0; i < 100 && $(audible_ms) == 0; i++)); do sleep 0.1; done
+}
+
 # Whole seconds recorded so far, at 44,100 bytes a second.
 recorded_seconds() { echo $(($(stat -c %s "$SOUND_FILE") / 44100)); }
 

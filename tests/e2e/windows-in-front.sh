@@ -23,6 +23,18 @@ above() { # a b
 }
 in_front() { above "$1" "$2" && echo yes || echo no; }
 
+# The computer has won while a message box is open: the result shows in
+# front of the box and of the main window, and a click closes it.
+result_shows_over() { # box description
+    F3=$(wait_window Form3 5) || fail "no result window while $2 is open"
+    sleep 0.5
+    expect_eq "the result in front of the main window" "$(in_front "$F3" "$WID")" yes
+    expect_eq "the result in front of $2" "$(in_front "$F3" "$1")" yes
+    xdotool mousemove --window "$F3" 100 300 click 1
+    wait_gone Form3 5 || fail "a click did not close the result window over $2"
+    echo "ok - a click closes the result window over $2"
+}
+
 open_settings() {
     click_at 443 166
     DLG=$(wait_window Options) || fail "the Options dialog did not open"
@@ -45,14 +57,7 @@ sleep 1
 # half a second later the computer completes 1-10-19 and wins.
 xdotool mousemove --window "$WID" 27 64 click 3 mousemove --window "$WID" 443 118 click 1
 ASK=$(wait_window "$QUESTION") || fail "no question during the game"
-F3=$(wait_window Form3 5) || fail "no result window while the question is open"
-sleep 0.5
-expect_eq "the result in front of the main window" "$(in_front "$F3" "$WID")" yes
-expect_eq "the result in front of the question" "$(in_front "$F3" "$ASK")" yes
-
-xdotool mousemove --window "$F3" 100 300 click 1
-wait_gone Form3 5 || fail "a click did not close the result window"
-echo "ok - a click closes the result window"
+result_shows_over "$ASK" "the question"
 expect_eq "the question is still open" "$(find_window "$QUESTION")" "$ASK"
 
 xdotool windowfocus --sync "$ASK" key alt+n
@@ -77,13 +82,7 @@ xdotool mousemove --window "$WID" 27 64 click 3
 [ "${E2E_WM:-}" == openbox ] && xdotool windowactivate --sync "$DLG"
 dialog_click 308 212 # "&Okey"
 REF=$(wait_window "$REFUSAL") || fail "no refusal for target 0"
-F3=$(wait_window Form3 5) || fail "no result window while the refusal is open"
-sleep 0.5
-expect_eq "the result in front of the refusal" "$(in_front "$F3" "$REF")" yes
-expect_eq "the result in front of the dialog" "$(in_front "$F3" "$DLG")" yes
-xdotool mousemove --window "$F3" 100 300 click 1
-wait_gone Form3 5 || fail "a click did not close the result window over the refusal"
-echo "ok - a click closes the result window over the refusal"
+result_shows_over "$REF" "the refusal"
 xdotool windowfocus --sync "$REF" key Return
 wait_gone "$REFUSAL" || fail "the refusal did not take its OK"
 expect_eq "the dialog stays open after the refusal" "$(find_window Options)" "$DLG"

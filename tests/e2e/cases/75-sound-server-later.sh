@@ -13,12 +13,11 @@ sleep 1          # the game has tried and failed
 
 e2e_start_sound_server
 record_sound
-for ((i = 0; i < 100 && $(recorded_seconds) < 1; i++)); do sleep 0.1; done
-expect_ne "the recording runs" "$(recorded_seconds)" "0"
+await_recording
 expect_eq "silence before the next letter" "$(audible_ms)" "0"
 
 click_at 66 26 3 # O in box 2
-for ((i = 0; i < 100 && $(audible_ms) == 0; i++)); do sleep 0.1; done
+await_sound
 expect_ne "the placement after the server started is heard" "$(audible_ms)" "0"
 # Qt's own note on the runtime folder aside, the game's output stays empty.
 expect_eq "the game said nothing of the missing server" \
