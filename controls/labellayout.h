@@ -23,4 +23,4 @@ struct LabelLayout {
 };
 
 // Builds the label at its stored place, size and look.
-LabelControl* makeLabel(const LabelLayout& spec, QWidget* parent);
+LabelControl* makeLabel(const LabelLayout& layout, QWidget* parent);

@@ -21,9 +21,10 @@ QList<int> characterEnds(const QString& text)
     return ends;
 }
 
-// Lets through what fits on one line. An edit of which nothing fits is refused, and the
-// box undoes it as it would a key pressed at its maximum length, so the cursor
-// and the undo history stay; any other edit that goes over is cut.
+// Lets through what fits on one line. An edit of which nothing fits is
+// refused, and the box undoes it as it would a key pressed at its maximum
+// length, so the cursor and the undo history stay; any other edit that goes
+// over is cut.
 class CharacterLimitValidator : public QValidator {
 public:
     CharacterLimitValidator(int limit, QLineEdit& box)

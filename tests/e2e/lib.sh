@@ -100,14 +100,43 @@ wait_gone() { # title [seconds]
     return 1
 }
 
+# A window's place on the screen and inner size, "X Y WIDTH HEIGHT".
+window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
 # Inner size of a window, "WIDTHxHEIGHT".
-window_size() {
-    xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+window_size() { window_geometry "$1" | awk '{print $3 "x" $4}'; }
+
+# 0 when window a lies above window b: the window manager's stacking list
+# (bottom first) where there is one, else the X server's (top first).
+above() { # a b
+    local order
+    if order=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null) && [[ $order == *"# 0x"* ]]; then
+        order=$(tr -d ' ' <<<"${order#*# }" | tr ',' '\n' | tac)
+    else
+        order=$(xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}')
+    fi
+    local a b
+    a=$(grep -nx "$(printf '0x%x' "$1")" <<<"$order" | cut -d: -f1)
+    b=$(grep -nx "$(printf '0x%x' "$2")" <<<"$order" | cut -d: -f1)
+    [ -n "$a" ] && [ -n "$b" ] && [ "$a" -lt "$b" ]
 }
 
 # Mouse on the main window's client area: click x y [button], move x y.
 click_at() { xdotool mousemove --window "$WID" "$1" "$2" click "${3:-1}"; sleep 0.2; }
 move_to() { xdotool mousemove --window "$WID" "$1" "$2"; sleep 0.2; }
+
+# The Options dialog, opened by the settings button; sets DLG.
+open_settings() {
+    click_at 443 166
+    DLG=$(wait_window Options) || fail "the Options dialog did not open"
+}
+dialog_click() { xdotool mousemove --window "$DLG" "$1" "$2" click 1; sleep 0.2; }
+
+# The title of the Options dialog's refusal, as a regular expression.
+REFUSAL="Where's your brain \\?\\?"
 
 # Screenshot of one window into a PNG; prints its path.
 shot() { # window name

@@ -7,20 +7,6 @@
 
 QUESTION="What's up Dog !!"
 
-# 0 when window a lies above window b: the window manager's stacking list
-# (bottom first) where there is one, else the X server's (top first).
-above() { # a b
-    local order
-    if order=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null) && [[ $order == *"# 0x"* ]]; then
-        order=$(tr -d ' ' <<<"${order#*# }" | tr ',' '\n' | tac)
-    else
-        order=$(xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}')
-    fi
-    local a b
-    a=$(grep -nx "$(printf '0x%x' "$1")" <<<"$order" | cut -d: -f1)
-    b=$(grep -nx "$(printf '0x%x' "$2")" <<<"$order" | cut -d: -f1)
-    [ -n "$a" ] && [ -n "$b" ] && [ "$a" -lt "$b" ]
-}
 in_front() { above "$1" "$2" && echo yes || echo no; }
 
 # The computer has won while a message box is open: the result shows in
@@ -34,12 +20,6 @@ result_shows_over() { # box description
     wait_gone Form3 5 || fail "a click did not close the result window over $2"
     echo "ok - a click closes the result window over $2"
 }
-
-open_settings() {
-    click_at 443 166
-    DLG=$(wait_window Options) || fail "the Options dialog did not open"
-}
-dialog_click() { xdotool mousemove --window "$DLG" "$1" "$2" click 1; sleep 0.2; }
 
 # Against the computer, one point to win.
 open_settings
@@ -71,7 +51,6 @@ if wait_window "$QUESTION" 1 >/dev/null; then fail "a new game after the end ask
 expect_eq "the new game starts at once: box 1 is empty" "$(pixel "$(shot "$WID" new-game)" 27 26)" "FFFFFF"
 
 # The same end while the Options dialog refuses target 0.
-REFUSAL="Where's your brain \\?\\?" # a regular expression for the title
 click_at 27 26 1
 sleep 1
 open_settings

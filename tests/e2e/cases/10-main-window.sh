@@ -13,10 +13,7 @@ ZANTER="$E2E_TMP/zanter-with-options"
 e2e_start
 
 # Top-left corner of a window on the screen, "X,Y".
-window_place() {
-    xwininfo -id "$1" |
-        awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'
-}
+window_place() { window_geometry "$1" | awk '{print $1 "," $2}'; }
 # How many pixels of a PNG have exactly this colour (RRGGBB).
 colour_count() { # file colour
     convert "$1" -alpha off -fill black +opaque "#$2" -fill white -opaque "#$2" \

@@ -6,14 +6,6 @@ e2e_start
 # Centres of boxes 41 and 31 (the first neighbour the computer tries) in the main window.
 BOX41="180 179"
 BOX31="142 141"
-BRAIN="Where's your brain \\?\\?" # a regular expression for the title
-
-open_settings() {
-    click_at 443 166 # the settings button
-    DLG=$(wait_window Options) || fail "the Options dialog did not open"
-}
-
-dialog_click() { xdotool mousemove --window "$DLG" "$1" "$2" click 1; sleep 0.2; }
 
 open_settings
 expect_eq "dialog client area" "$(window_size "$DLG")" "343x229"
@@ -47,17 +39,17 @@ dialog_click 255 104 # untick "Until All box filled"
 dialog_click 228 102 # the target box
 xdotool key ctrl+a type 0
 dialog_click 308 212
-wait_window "$BRAIN" >/dev/null || fail "no message box for target 0"
+wait_window "$REFUSAL" >/dev/null || fail "no message box for target 0"
 echo "ok - target 0 refused with the message box"
 xdotool key Return
-wait_gone "$BRAIN" || fail "Enter did not dismiss the message box"
+wait_gone "$REFUSAL" || fail "Enter did not dismiss the message box"
 expect_ne "the dialog stays open" "$(find_window Options)" ""
 
 dialog_click 228 102
 xdotool key ctrl+a type 5
 dialog_click 308 212
 wait_gone Options || fail "target 5 was not accepted"
-expect_eq "no message box for target 5" "$(find_window "$BRAIN")" ""
+expect_eq "no message box for target 5" "$(find_window "$REFUSAL")" ""
 echo "ok - target 5 accepted"
 
 # Alt with the underlined letter presses a button (the offscreen tests have no mnemonics).

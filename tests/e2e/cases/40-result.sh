@@ -18,8 +18,7 @@ F3=$(wait_window Form3 10) || fail "no result window after the full board"
 expect_eq "result window size" "$(window_size "$F3")" "480x388"
 
 # Centred on the main window.
-centre() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print int(x + w / 2) "," int(y + h / 2)}'; }
+centre() { window_geometry "$1" | awk '{print int($1 + $3 / 2) "," int($2 + $4 / 2)}'; }
 expect_eq "result window centred on the main window" "$(centre "$F3")" "$(centre "$WID")"
 
 result=$(shot "$F3" result)

@@ -5,8 +5,7 @@ e2e_start
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 
 # Twice the centre of a window, so that half pixels count.
-centre2() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print 2 * x + w, 2 * y + h}'; }
+centre2() { window_geometry "$1" | awk '{print 2 * $1 + $3, 2 * $2 + $4}'; }
 # Centred on the main window, to the pixel that the odd difference in height leaves.
 centred_on_main() {
     local ax ay mx my
@@ -15,9 +14,7 @@ centred_on_main() {
     (((ax - mx) ** 2 <= 4 && (ay - my) ** 2 <= 4)) && echo yes || echo "no: $ax,$ay vs $mx,$my"
 }
 
-# xwininfo lists the top-level windows from the top down.
-on_top() { xwininfo -root -children | awk -v a="$(printf '0x%x' "$ABOUT")" -v m="$(printf '0x%x' "$WID")" \
-    '$1 == a {pa = NR} $1 == m {pm = NR} END {print (pa < pm ? "about" : "main")}'; }
+on_top() { above "$ABOUT" "$WID" && echo about || echo main; }
 
 click_at 443 214 # the about button
 ABOUT=$(wait_window "About Zanter") || fail "the about box did not open"
