@@ -63,7 +63,8 @@ void SdlPlayerWithoutServer::initTestCase()
 
 void SdlPlayerWithoutServer::failingDeviceWritesNothingToStderr()
 {
-    const QString written = stderrOf([] {
+    Uint32 upAfterAFailure = 0;
+    const QString written = stderrOf([&upAfterAFailure] {
         SdlSoundPlayer player;
         // Each sound brings the audio subsystem up, fails to open a device
         // and shuts the subsystem down again, which leaves no trace to wait
@@ -71,10 +72,13 @@ void SdlPlayerWithoutServer::failingDeviceWritesNothingToStderr()
         for (int i = 0; i < 2; ++i) {
             player.play(loadCustomResource(u"SOUNDS", 2));
             QTest::qWait(1000);
+            upAfterAFailure |= SDL_WasInit(SDL_INIT_AUDIO);
         }
     });
     QCOMPARE(written, QString());
-    QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    // Down while the player lives, so that the next sound probes the drivers
+    // afresh and finds a server that started since.
+    QCOMPARE(upAfterAFailure, 0u);
 }
 
 void SdlPlayerWithoutServer::burstOfSoundsThenDestructionIsSafe()
