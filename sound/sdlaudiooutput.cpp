@@ -20,6 +20,10 @@ SdlAudioOutput::~SdlAudioOutput()
 
 void SdlAudioOutput::start(const std::vector<qint16>& samples)
 {
+    // Each sound keeps the device a little longer, so in a running game a
+    // lost one would never be let go; every later sound would vanish into it.
+    if (lost())
+        close();
     if (device_ != 0)
         sdl_.SDL_ClearQueuedAudio(device_);
     if (samples.empty() || (device_ == 0 && !open()))
@@ -33,7 +37,7 @@ void SdlAudioOutput::start(const std::vector<qint16>& samples)
 void SdlAudioOutput::releaseIfDrained()
 {
     const Uint32 left = sdl_.SDL_GetQueuedAudioSize(device_);
-    if (left == 0)
+    if (left == 0 || lost())
         close();
     else
         planRelease(left);
@@ -56,6 +60,13 @@ bool SdlAudioOutput::open()
         sdl_.SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     return device_ != 0;
+}
+
+bool SdlAudioOutput::lost() const
+{
+    // SDL stops a device whose sound server has gone away, for good: it
+    // neither plays nor pauses again.
+    return device_ != 0 && sdl_.SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
 }
 
 void SdlAudioOutput::close()

@@ -31,7 +31,8 @@ std::optional<SdlLibrary> SdlLibrary::load(const SdlLibraryFiles& files)
         ZANTER_RESOLVE(sdl, SDL_QuitSubSystem) && ZANTER_RESOLVE(sdl, SDL_OpenAudioDevice) &&
         ZANTER_RESOLVE(sdl, SDL_CloseAudioDevice) && ZANTER_RESOLVE(sdl, SDL_PauseAudioDevice) &&
         ZANTER_RESOLVE(sdl, SDL_QueueAudio) && ZANTER_RESOLVE(sdl, SDL_ClearQueuedAudio) &&
-        ZANTER_RESOLVE(sdl, SDL_GetQueuedAudioSize) && ZANTER_RESOLVE(sdl, SDL_RWFromConstMem) &&
+        ZANTER_RESOLVE(sdl, SDL_GetQueuedAudioSize) &&
+        ZANTER_RESOLVE(sdl, SDL_GetAudioDeviceStatus) && ZANTER_RESOLVE(sdl, SDL_RWFromConstMem) &&
         ZANTER_RESOLVE(sdl, SDL_LoadWAV_RW) && ZANTER_RESOLVE(sdl, SDL_FreeWAV) &&
         ZANTER_RESOLVE(sdl, SDL_BuildAudioCVT) && ZANTER_RESOLVE(sdl, SDL_ConvertAudio) &&
         ZANTER_RESOLVE(alsa, snd_lib_error_set_handler);

@@ -23,6 +23,7 @@ struct SdlLibrary {
     decltype(&::SDL_QueueAudio) SDL_QueueAudio;
     decltype(&::SDL_ClearQueuedAudio) SDL_ClearQueuedAudio;
     decltype(&::SDL_GetQueuedAudioSize) SDL_GetQueuedAudioSize;
+    decltype(&::SDL_GetAudioDeviceStatus) SDL_GetAudioDeviceStatus;
     decltype(&::SDL_RWFromConstMem) SDL_RWFromConstMem;
     decltype(&::SDL_LoadWAV_RW) SDL_LoadWAV_RW;
     decltype(&::SDL_FreeWAV) SDL_FreeWAV;

@@ -203,3 +203,12 @@ audible_ms() {
         awk '{ sum += $1 * $1 } ++n == 220 { if (sum / n > 300 * 300) ms += 10; sum = n = 0 }
              END { print ms + 0 }'
 }
+
+# Box k of the board (1..81, row by row) clicked with a button (1 S, 3 O).
+click_box() { # k [button]
+    local r=$((($1 - 1) / 9)) c=$((($1 - 1) % 9))
+    click_at $(((160 + 575 * c + 7) / 15 + 17)) $(((130 + 575 * r + 7) / 15 + 17)) "${2:-1}"
+}
+
+# The process id of the sound server that runs now.
+sound_server_pid() { cat "$SOUND_DIR/pulse/pid"; }
