@@ -165,10 +165,18 @@ private slots:
                              << 8;
         QTest::newRow("a Unicode line separator")
             << name << "" << 0 << QStringLiteral("Line one\u2028Two") << "Line one" << 8;
+        QTest::newRow("a Unicode paragraph separator")
+            << name << "" << 0 << QStringLiteral("Line one\u2029Two") << "Line one" << 8;
+        QTest::newRow("next line (NEL)")
+            << name << "" << 0 << QStringLiteral("Nel\u0085After") << "Nel" << 3;
+        QTest::newRow("a vertical tab")
+            << name << "" << 0 << QStringLiteral("Vt\u000BAfter") << "Vt" << 2;
+        QTest::newRow("a form feed")
+            << name << "" << 0 << QStringLiteral("Ff\u000CAfter") << "Ff" << 2;
         QTest::newRow("a tab becomes a blank")
             << name << "" << 0 << QStringLiteral("Ann\tBob") << "Ann Bob" << 7;
         QTest::newRow("other control characters are left out")
-            << name << "" << 0 << QStringLiteral("A\u0007B\u001BC\u0085D") << "ABCD" << 4;
+            << name << "" << 0 << QStringLiteral("A\u0007B\u001BC\u007FD\u0090") << "ABCD" << 4;
         QTest::newRow("into the middle, the text after the cursor stays")
             << name << "ABCD" << 2 << QStringLiteral("x\ny") << "ABxCD" << 3;
         QTest::newRow("a paste that starts with a break inserts nothing")
@@ -176,6 +184,8 @@ private slots:
         QTest::newRow("then the limit") << QStringLiteral("Text1(2)") << "ABCDEFGHIJK" << 11
                                         << QStringLiteral("LMN\nO") << Thirteen << 13;
         QTest::newRow("target") << target << "" << 0 << QStringLiteral("7\r\n8") << "7" << 1;
+        QTest::newRow("target, next line")
+            << target << "" << 0 << QStringLiteral("4\u00859") << "4" << 1;
     }
 
     void aPasteKeepsOneLineWithoutControlCharacters()
