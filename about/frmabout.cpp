@@ -2,6 +2,7 @@
 
 #include "aboutlayout.h"
 #include "emptyregistry.h"
+#include "messagebox.h"
 #include "processlauncher.h"
 #include "taskbar.h"
 #include "twips.h"
@@ -58,11 +59,9 @@ Launcher& programLauncher()
 frmAbout::frmAbout(QWidget* parent) : frmAbout(programRegistry(), programLauncher(), parent) {}
 
 frmAbout::frmAbout(Registry& registry, Launcher& launcher, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), registry_(registry),
+    : OwnWindow(parent, Qt::Window | Qt::FramelessWindowHint), registry_(registry),
       launcher_(launcher), About_picture(QString::fromLatin1(aboutlayout::Picture))
 {
-    // Closing unloads the window; the next opening builds it afresh.
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromLatin1(aboutlayout::Caption));
     setFixedSize(twips::size(aboutlayout::ClientWidth, aboutlayout::ClientHeight));
     setAutoFillBackground(true);
@@ -132,10 +131,10 @@ bool frmAbout::readValue(registry::Key key, const QString& SubKeyRef, QString& K
 
 void frmAbout::showUnavailable()
 {
-    QMessageBox message(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                        QStringLiteral("System Information Is Unavailable At This Time"),
-                        QMessageBox::Ok, this);
-    message.exec();
+    messagebox::make(*this, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                     QStringLiteral("System Information Is Unavailable At This Time"),
+                     QMessageBox::Ok)
+        ->open();
 }
 
 void frmAbout::RunSysInfo()

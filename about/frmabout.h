@@ -1,17 +1,17 @@
 #pragma once
 
+#include "ownwindow.h"
 #include "registry.h"
 
 #include <QPixmap>
 #include <QString>
-#include <QWidget>
 
 class Launcher;
 
 // The about box: a borderless window showing the about picture that closes
 // when clicked. It also carries the system-information procedures, which
 // nothing in the game starts.
-class frmAbout : public QWidget {
+class frmAbout : public OwnWindow {
     Q_OBJECT
 
 public:

@@ -1,6 +1,6 @@
 #include "windowfront.h"
 
-#include <QWidget>
+#include <QDialog>
 
 void windowfront::bringToFront(QWidget& window)
 {
@@ -8,4 +8,13 @@ void windowfront::bringToFront(QWidget& window)
     window.show();
     window.raise();
     window.activateWindow();
+    // A box that holds the window up must stay in front of it: a window
+    // manager keeps it there, but a bare display would bury it under the
+    // window it blocks, which then ignores every click.
+    for (QDialog* box : window.findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (box->isVisible()) {
+            box->raise();
+            box->activateWindow();
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "frmabout.h"
 #include "imagecontrol.h"
 #include "labelcontrol.h"
+#include "messagebox.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -130,22 +131,10 @@ void Form1::tombol_Click(int index)
 {
     switch (index) {
     case 0:
-        if (Gamesselesai) {
+        if (Gamesselesai)
             New_game();
-            return;
-        }
-        {
-            QMessageBox question(QMessageBox::NoIcon, QStringLiteral("What's up Dog !!"),
-                                 QStringLiteral("Are you serious to reset the game !!"),
-                                 QMessageBox::Yes | QMessageBox::No, this);
-            question.setTextFormat(Qt::PlainText);
-            question.setDefaultButton(QMessageBox::Yes);
-            // It holds up the main window only: a result that comes meanwhile
-            // shows in front and closes on a click.
-            question.setWindowModality(Qt::WindowModal);
-            if (question.exec() == QMessageBox::Yes)
-                New_game();
-        }
+        else
+            Ask_new_game();
         return;
     case 1:
         Open_settings();
@@ -154,6 +143,23 @@ void Form1::tombol_Click(int index)
         Open_about();
         return;
     }
+}
+
+// A running game is given up only on Yes. The question holds up the main
+// window alone: a result that comes meanwhile shows in front and closes on a
+// click, and Yes starts a new game the moment it is given, whatever
+// happened meanwhile.
+void Form1::Ask_new_game()
+{
+    QMessageBox* question = messagebox::make(
+        *this, QMessageBox::NoIcon, QStringLiteral("What's up Dog !!"),
+        QStringLiteral("Are you serious to reset the game !!"), QMessageBox::Yes | QMessageBox::No);
+    question->setDefaultButton(QMessageBox::Yes);
+    connect(question, &QMessageBox::finished, this, [this](int answer) {
+        if (answer == QMessageBox::Yes)
+            New_game();
+    });
+    question->open();
 }
 
 void Form1::New_game()

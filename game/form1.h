@@ -70,7 +70,8 @@ private:
     void Timer1_Timer();
     void Timer2_Timer();
 
-    // The settings and about branches of tombol_Click.
+    // The branches of tombol_Click: the question during a game, the settings, the about box.
+    void Ask_new_game();
     void Open_settings();
     void Open_about();
 
@@ -111,7 +112,8 @@ private:
 
     std::unique_ptr<computer::RandomSource> random;
 
-    // The other windows, each created on first use and gone once closed.
+    // The other windows, each created on first use and gone once closed
+    // (openWindow() tells whether one is still open).
     QPointer<Form2> settingsDialog;
     QPointer<Form3> resultWindow;
     QPointer<frmAbout> aboutBox;

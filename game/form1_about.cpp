@@ -2,13 +2,13 @@
 #include "form1.h"
 
 #include "frmabout.h"
+#include "ownwindow.h"
 #include "windowfront.h"
 
 void Form1::Open_about()
 {
-    if (!aboutBox) {
-        // No owner window, so the main window can come in front of it; it
-        // deletes itself when it closes, and aboutBox then reads null.
+    if (!openWindow(aboutBox)) {
+        // No owner window, so the main window can come in front of it.
         aboutBox = new frmAbout;
         centreOnThis(*aboutBox);
     }

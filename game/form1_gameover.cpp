@@ -5,6 +5,7 @@
 #include "form3_layout.h"
 #include "labelcontrol.h"
 #include "module1.h"
+#include "ownwindow.h"
 #include "windowfront.h"
 
 namespace {
@@ -45,7 +46,7 @@ void Form1::Game_over(int result)
         // The one result window: created hidden when there is none, an open
         // one reused where it stands. It has no parent, so the main window
         // can come in front of it; closing it destroys it.
-        if (!resultWindow) {
+        if (!openWindow(resultWindow)) {
             resultWindow = new Form3();
             centreOnThis(*resultWindow);
         }
@@ -56,10 +57,10 @@ void Form1::Game_over(int result)
     fill();
     if (Sound)
         Module1::Play_sound(row.soundId);
-    // Play_sound holds user input back, so no click can destroy the window
-    // meanwhile; should anything destroy it all the same, a fresh one shows
+    // Play_sound holds user input back, so no click can close the window
+    // meanwhile; should anything close it all the same, a fresh one shows
     // the result.
-    if (!resultWindow)
+    if (!openWindow(resultWindow))
         fill();
     windowfront::bringToFront(*resultWindow);
 }

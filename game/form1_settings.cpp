@@ -3,6 +3,7 @@
 
 #include "form2.h"
 #include "labelcontrol.h"
+#include "ownwindow.h"
 #include "targettext.h"
 #include "windowfront.h"
 
@@ -14,7 +15,7 @@
 // filled again, so choices not yet confirmed are lost.
 void Form1::Open_settings()
 {
-    if (!settingsDialog) {
+    if (!openWindow(settingsDialog)) {
         // No owner: the main window can still come in front of the dialog.
         settingsDialog = new Form2();
         connect(settingsDialog, &Form2::okeyAccepted, this, &Form1::Change_setting);

@@ -8,9 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Form3::Form3(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+Form3::Form3(QWidget* parent) : OwnWindow(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromLatin1(form3layout::Title));
     setFixedSize(twips::size(form3layout::ClientWidth, form3layout::ClientHeight));
     setAutoFillBackground(true);

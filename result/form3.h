@@ -1,15 +1,15 @@
 #pragma once
 
 #include "indexed.h"
+#include "ownwindow.h"
 
 #include <QPixmap>
-#include <QWidget>
 
 class LabelControl;
 
 // The result window: a borderless picture with the winner's name on it. It
 // closes on a click anywhere but on the name, and is destroyed when closed.
-class Form3 : public QWidget {
+class Form3 : public OwnWindow {
     Q_OBJECT
 
 public:

@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "form2_layout.h"
 #include "labelcontrol.h"
+#include "messagebox.h"
 #include "optionbutton.h"
 #include "targettext.h"
 #include "twips.h"
@@ -33,10 +34,9 @@ const QColor Form2::ChosenMode(0x00, 0x00, 0xFF);
 const QColor Form2::OtherMode(0xC0, 0xC0, 0xC0);
 
 Form2::Form2(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : OwnWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Options"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/Options_icon.ico")));
     setFixedSize(twips::size(form2layout::ClientWidth, form2layout::ClientHeight));
@@ -171,14 +171,13 @@ void Form2::Check2_Click()
 void Form2::Command1_Click()
 {
     if (Check2_->checkState() == Qt::Unchecked && targettext::readNumber(Text2_->text()) < 1) {
-        QMessageBox refusal(QMessageBox::Critical, QStringLiteral("Where's your brain ??"),
-                            QStringLiteral("The range is 1 to >1, stupid people can't play this "
-                                           "game !!"),
-                            QMessageBox::Ok, this);
-        refusal.setTextFormat(Qt::PlainText);
-        // It holds up this dialog only; the game goes on behind it.
-        refusal.setWindowModality(Qt::WindowModal);
-        refusal.exec();
+        // It holds up this dialog only, and the game goes on behind it. Once
+        // it is answered nothing is handed over: the dialog stays as it was.
+        messagebox::make(*this, QMessageBox::Critical, QStringLiteral("Where's your brain ??"),
+                         QStringLiteral("The range is 1 to >1, stupid people can't play this "
+                                        "game !!"),
+                         QMessageBox::Ok)
+            ->open();
         return;
     }
     emit okeyAccepted();

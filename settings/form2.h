@@ -1,10 +1,10 @@
 #pragma once
 
 #include "indexed.h"
+#include "ownwindow.h"
 
 #include <QColor>
 #include <QPixmap>
-#include <QWidget>
 
 class LabelControl;
 class QCheckBox;
@@ -18,7 +18,7 @@ struct ControlLayout;
 // The "Options" dialog. It keeps no settings of its own: its controls hold
 // them while it is open, the main window fills them and reads them back.
 // Closing it in any way destroys it.
-class Form2 : public QWidget {
+class Form2 : public OwnWindow {
     Q_OBJECT
 
 public:

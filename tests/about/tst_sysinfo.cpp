@@ -3,7 +3,7 @@
 #include "fakeregistry.h"
 #include "frmabout.h"
 #include "frmaboutprobe.h"
-#include "messagewatcher.h"
+#include "messageboxanswer.h"
 
 #include <QApplication>
 #include <QTest>
@@ -174,10 +174,10 @@ void SysInfoTest::startSysInfo()
     launcher.startWorks = startWorks;
     frmAbout about(registry, launcher);
 
-    MessageWatcher message;
     about.StartSysInfo();
+    const MessageBoxAnswer message = answerOpenMessageBox();
     QCOMPARE(launcher.started, expectedStarts);
-    QCOMPARE(message.shown, expectedMessage ? 1 : 0);
+    QCOMPARE(message.shown, expectedMessage);
     if (expectedMessage) {
         QCOMPARE(message.text, QStringLiteral("System Information Is Unavailable At This Time"));
         QCOMPARE(message.title, QStringLiteral("Zanter"));
@@ -206,9 +206,8 @@ void SysInfoTest::programRegistryIsEmpty()
     QVERIFY(!about.GetKeyValue(registry::LocalMachine, QString::fromLatin1(PathKey),
                                QStringLiteral("PATH"), KeyVal));
     QCOMPARE(KeyVal, QString());
-    MessageWatcher message;
     about.StartSysInfo();
-    QCOMPARE(message.shown, 1);
+    QVERIFY(answerOpenMessageBox().shown);
 }
 
 QTEST_MAIN(SysInfoTest)

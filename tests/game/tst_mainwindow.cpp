@@ -1,6 +1,7 @@
 // The main window at start-up and a new game.
 #include "fonts.h"
 #include "form1probe.h"
+#include "messageboxanswer.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -11,26 +12,18 @@
 
 namespace {
 
-// Answers the next modal message box with `button`; records its texts.
-struct QuestionAnswerer {
-    QString title;
-    QString text;
-    bool asked = false;
-
-    void answerNext(QMessageBox::StandardButton button)
-    {
-        QTimer::singleShot(0, [this, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            asked = true;
-            title = box->windowTitle();
-            text = box->text();
-            QCOMPARE(box->icon(), QMessageBox::NoIcon);
-            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
-            box->button(button)->click();
-        });
+// Opens the Options dialog (1) or the about box (2) by its button, or shows
+// the result window (3) by ending a game.
+QWidget* openTheWindow(Form1Probe& p, int window)
+{
+    if (window == 3) {
+        p.New_game();
+        p.Game_over(1);
+        return p.resultWindow();
     }
-};
+    p.tombol_Click(window);
+    return window == 1 ? static_cast<QWidget*>(p.settingsDialog()) : p.aboutBox();
+}
 
 bool showsTile(Form1Probe& p, int k, int letter)
 {
@@ -228,9 +221,8 @@ private slots:
     {
         Form1 f;
         Form1Probe p{f};
-        QuestionAnswerer answerer;
         QTest::mouseClick(p.tombol(0), Qt::LeftButton);
-        QVERIFY(!answerer.asked);
+        QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(f.Gamesselesai, std::int16_t(0));
         for (int k = 1; k <= board::BoxCount; ++k)
             QVERIFY(p.box(k)->picture().isNull());
@@ -298,12 +290,14 @@ private slots:
         p.Score()[2] = 4;
         p.surface()->drawLine({422.5, 392.5}, {1572.5, 392.5});
 
-        QuestionAnswerer answerer;
-        answerer.answerNext(answer);
         p.tombol_Click(0);
-        QVERIFY(answerer.asked);
-        QCOMPARE(answerer.title, QStringLiteral("What's up Dog !!"));
-        QCOMPARE(answerer.text, QStringLiteral("Are you serious to reset the game !!"));
+        const MessageBoxAnswer question = answerOpenMessageBox(answer);
+        QVERIFY(question.shown);
+        QCOMPARE(question.title, QStringLiteral("What's up Dog !!"));
+        QCOMPARE(question.text, QStringLiteral("Are you serious to reset the game !!"));
+        QCOMPARE(question.icon, QMessageBox::NoIcon);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.defaultButton, QMessageBox::Yes);
         QCOMPARE(p.Board()[5], resets ? std::int16_t(0) : std::int16_t(board::O));
         QCOMPARE(p.Giliran(), resets ? std::int16_t(1) : std::int16_t(2));
         QCOMPARE(p.Score()[2], resets ? std::int16_t(0) : std::int16_t(4));
@@ -352,24 +346,39 @@ private slots:
         Form1 f;
         Form1Probe p{f};
         f.Sound = false;
-        const auto open = [&]() -> QWidget* {
-            if (window == 3) {
-                p.New_game();
-                p.Game_over(1);
-                return p.resultWindow();
-            }
-            p.tombol_Click(window);
-            return window == 1 ? static_cast<QWidget*>(p.settingsDialog()) : p.aboutBox();
-        };
-        QPointer<QWidget> shown = open();
+        QPointer<QWidget> shown = openTheWindow(p, window);
         QVERIFY(shown);
         shown->showMinimized();
         QVERIFY(shown->isMinimized());
 
-        QCOMPARE(open(), shown.data());
+        QCOMPARE(openTheWindow(p, window), shown.data());
         QVERIFY(!shown->isMinimized());
         QVERIFY(shown->isVisible());
         shown->close();
+    }
+
+    void aWindowClosedAndAtOnceOpenedAgainStaysOpen_data()
+    {
+        aMinimisedWindowComesBackWhenOpenedAgain_data();
+    }
+
+    // A closed window is deleted only once control is back in the event
+    // loop, as when two clicks are handled in one go: the opening that comes
+    // first must build a fresh window, not show the one about to vanish.
+    void aWindowClosedAndAtOnceOpenedAgainStaysOpen()
+    {
+        QFETCH(int, window);
+        Form1 f;
+        Form1Probe p{f};
+        f.Sound = false;
+        QPointer<QWidget> closed = openTheWindow(p, window);
+        closed->close();
+        QPointer<QWidget> opened = openTheWindow(p, window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!closed);
+        QVERIFY(opened);
+        QVERIFY(opened->isVisible());
+        opened->close();
     }
 
     void rightToLeftNamesReadFromTheLeft_data()

@@ -65,27 +65,25 @@ struct SeenDuringTheBox {
     bool boxStillOpen = false;
 };
 
-// Once `box` is up: the computer makes its winning move, the player clicks
-// the result away, then answers the box with `answer`.
-void endTheGameWhileABoxIsOpen(Form1Probe& p, QMessageBox::StandardButton answer,
-                               SeenDuringTheBox& seen)
+// While a message box is open: the computer makes its winning move, the
+// player clicks the result away, then answers the box with `answer`.
+SeenDuringTheBox endTheGameWhileABoxIsOpen(Form1Probe& p, QMessageBox::StandardButton answer)
 {
-    QTimer::singleShot(0, [&p, answer, &seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        seen.boxOpen = box != nullptr;
-        p.Timer2_Timer();
-        QPointer<Form3> result = p.resultWindow();
-        seen.resultShown = result && result->isVisible();
-        if (result) {
-            seen.resultActive =
-                QTest::qWaitFor([&] { return QApplication::activeWindow() == result; });
-            click(result, QPoint(100, 300));
-        }
-        seen.closedByAClick = !result;
-        seen.boxStillOpen = box && QApplication::activeModalWidget() == box;
-        if (box)
-            box->button(answer)->click();
-    });
+    SeenDuringTheBox seen;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    seen.boxOpen = box != nullptr;
+    p.Timer2_Timer();
+    QPointer<Form3> result = p.resultWindow();
+    seen.resultShown = result && result->isVisible();
+    if (result) {
+        seen.resultActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == result; });
+        click(result, QPoint(100, 300));
+    }
+    seen.closedByAClick = !result;
+    seen.boxStillOpen = box && QApplication::activeModalWidget() == box;
+    if (box)
+        box->button(answer)->click();
+    return seen;
 }
 
 } // namespace
@@ -270,11 +268,11 @@ private slots:
             dialog = openSettings(p);
             dialog->Check2()->setCheckState(Qt::Unchecked);
             dialog->Text2()->setText(QStringLiteral("0"));
-            endTheGameWhileABoxIsOpen(p, QMessageBox::Ok, seen);
             clickOk(dialog);
+            seen = endTheGameWhileABoxIsOpen(p, QMessageBox::Ok);
         } else {
-            endTheGameWhileABoxIsOpen(p, QMessageBox::No, seen);
             p.tombol_Click(0);
+            seen = endTheGameWhileABoxIsOpen(p, QMessageBox::No);
         }
 
         QVERIFY(seen.boxOpen);

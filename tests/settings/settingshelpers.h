@@ -4,6 +4,7 @@
 #include "form1probe.h"
 #include "form2.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +19,24 @@ inline Form2* openSettings(Form1Probe& p)
 inline void clickOk(Form2* d)
 {
     QTest::mouseClick(d->Command1(), Qt::LeftButton);
+}
+
+// The message box open on `window`, holding it up, if any.
+inline QMessageBox* openBoxOf(QWidget* window)
+{
+    for (auto* box : window->findChildren<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly))
+        if (box->isVisible())
+            return box;
+    return nullptr;
+}
+
+// Asks for target 0 and confirms: the dialog's refusal opens.
+inline QMessageBox* refuseATarget(Form2* d)
+{
+    d->Check2()->setCheckState(Qt::Unchecked);
+    d->Text2()->setText(QStringLiteral("0"));
+    clickOk(d);
+    return openBoxOf(d);
 }
 
 // Types the names, picks the mode and confirms.

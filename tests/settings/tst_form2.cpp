@@ -271,9 +271,8 @@ private slots:
         d->show();
         d->Check2()->setCheckState(Qt::Unchecked);
         d->Text2()->setText(target);
-        MessageBoxAnswer answer;
-        answerNextMessageBox(answer);
         QTest::mouseClick(d->Command1(), Qt::LeftButton);
+        const MessageBoxAnswer answer = answerOpenMessageBox();
         QVERIFY(answer.shown);
         QCOMPARE(answer.title, QStringLiteral("Where's your brain ??"));
         QCOMPARE(answer.text,
@@ -322,15 +321,12 @@ private slots:
         d->show();
         d->Check2()->setCheckState(untilAllFilled ? Qt::Checked : Qt::Unchecked);
         d->Text2()->setText(target);
-        MessageBoxAnswer answer;
-        answerNextMessageBox(answer);
         QTest::mouseClick(d->Command1(), Qt::LeftButton);
-        QVERIFY(!answer.shown);
+        QVERIFY(!answerOpenMessageBox().shown);
         QCOMPARE(accepted.count(), 1);
         QVERIFY(aliveWhenAccepted);
         flushDeletes();
         QVERIFY(!d);
-        QCoreApplication::processEvents(); // lets the unused answer run on nothing
     }
 
     void cancelAndTheCloseBoxCloseWithoutHandingOver_data()

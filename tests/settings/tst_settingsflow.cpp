@@ -173,10 +173,8 @@ private slots:
         d->Text1(1)->setText(QStringLiteral("Zed"));
         d->Check2()->setCheckState(Qt::Unchecked);
         d->Text2()->setText(QStringLiteral("0"));
-        MessageBoxAnswer answer;
-        answerNextMessageBox(answer);
         clickOk(d);
-        QVERIFY(answer.shown);
+        QVERIFY(answerOpenMessageBox().shown);
         QCOMPARE(p.settingsDialog(), d);
         QCOMPARE(p.Nama()[1], Unnamed);
         QCOMPARE(p.Target(), 0);
@@ -185,6 +183,84 @@ private slots:
         QVERIFY(!p.settingsDialog());
         QCOMPARE(p.Nama()[1], Unnamed);
         QCOMPARE(p.Target(), 0);
+    }
+
+    // Closing the main window takes the dialog along, and with it a refusal
+    // that nobody answered.
+    void closingTheMainWindowTakesTheRefusalAlong()
+    {
+        Form1 f;
+        Form1Probe p{f};
+        f.show();
+        QPointer<QMessageBox> refusal = refuseATarget(openSettings(p));
+        QVERIFY(refusal);
+        f.close();
+        flushDeletes();
+        QVERIFY(!p.settingsDialog());
+        QVERIFY(!refusal);
+    }
+
+    // The question holds up the main window, the refusal the dialog, and
+    // neither waits for the other: Yes starts the new game at once.
+    void yesStartsTheNewGameWhileTheRefusalIsOpen()
+    {
+        Form1 f;
+        Form1Probe p{f};
+        f.show();
+        p.New_game();
+        p.Board()[5] = board::O;
+        Form2* d = openSettings(p);
+        p.tombol_Click(0);
+        QMessageBox* question = openBoxOf(&f);
+        QMessageBox* refusal = refuseATarget(d);
+        QVERIFY(question && refusal);
+
+        question->button(QMessageBox::Yes)->click();
+        QCOMPARE(p.Board()[5], board::Empty);
+        QVERIFY(refusal->isVisible());
+        refusal->button(QMessageBox::Ok)->click();
+        QVERIFY(d->isVisible());
+    }
+
+    // The dialog may go, refusal and all, while the question stays open:
+    // the question still takes its answer.
+    void theQuestionOutlivesARefusalAndItsDialog()
+    {
+        Form1 f;
+        Form1Probe p{f};
+        f.show();
+        p.New_game();
+        p.Board()[5] = board::O;
+        QPointer<Form2> d = openSettings(p);
+        QMessageBox* refusal = refuseATarget(d);
+        p.tombol_Click(0);
+        QMessageBox* question = openBoxOf(&f);
+        QVERIFY(question && refusal);
+
+        refusal->button(QMessageBox::Ok)->click();
+        QTest::mouseClick(d->Command2(), Qt::LeftButton);
+        flushDeletes();
+        QVERIFY(!d);
+        QVERIFY(question->isVisible());
+        question->button(QMessageBox::Yes)->click();
+        QCOMPARE(p.Board()[5], board::Empty);
+    }
+
+    // The settings button brings the dialog to the front and the refusal
+    // that holds it up in front of it; once answered, the dialog is active
+    // again and takes the keys.
+    void theRefusalStaysInFrontOfItsDialog()
+    {
+        Form1 f;
+        Form1Probe p{f};
+        f.show();
+        Form2* d = openSettings(p);
+        QMessageBox* refusal = refuseATarget(d);
+        QTRY_COMPARE(QApplication::activeWindow(), refusal);
+        p.tombol_Click(1);
+        QTRY_COMPARE(QApplication::activeWindow(), refusal);
+        refusal->button(QMessageBox::Ok)->click();
+        QTRY_COMPARE(QApplication::activeWindow(), d);
     }
 
     void cancelAndTheCloseBoxChangeNothing_data()
