@@ -4,6 +4,7 @@
 # calls e2e_start, and everything it started is stopped on exit.
 
 : "${ZANTER:?set ZANTER to the zanter executable}"
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
 
@@ -122,6 +123,36 @@ above() { # a b
     a=$(grep -nx "$(printf '0x%x' "$1")" <<<"$order" | cut -d: -f1)
     b=$(grep -nx "$(printf '0x%x' "$2")" <<<"$order" | cut -d: -f1)
     [ -n "$a" ] && [ -n "$b" ] && [ "$a" -lt "$b" ]
+}
+
+in_front() { above "$1" "$2" && echo yes || echo no; }
+
+# Closes the main window as its close button does: openbox's Alt+F4, or
+# without a window manager the WM_DELETE_WINDOW message that one would send.
+close_main_window() {
+    if [ "${E2E_WM:-}" == openbox ]; then
+        xdotool windowactivate --sync "$WID" key alt+F4
+    else
+        c++ -O2 -o "$E2E_TMP/close_window" "$E2E_DIR/close_window.cpp" -lX11 ||
+            fail "could not build close_window"
+        "$E2E_TMP/close_window" "$WID"
+    fi
+}
+
+# Sets GAME_END to the game's exit status once it has ended, or to
+# "running" after `seconds`. (Not in a subshell: only this shell can reap
+# the game.)
+await_game_end() { # seconds
+    local i
+    GAME_END=running
+    for ((i = 0; i < $1 * 10; i++)); do
+        if ! [[ "$(ps -o stat= -p "$ZANTER_PID")" =~ ^[^Z] ]]; then
+            GAME_END=0
+            wait "$ZANTER_PID" || GAME_END=$?
+            return
+        fi
+        sleep 0.1
+    done
 }
 
 # Mouse on the main window's client area: click x y [button], move x y.

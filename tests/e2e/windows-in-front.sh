@@ -7,8 +7,6 @@
 
 QUESTION="What's up Dog !!"
 
-in_front() { above "$1" "$2" && echo yes || echo no; }
-
 # The computer has won while a message box is open: the result shows in
 # front of the box and of the main window, and a click closes it.
 result_shows_over() { # box description
