@@ -89,3 +89,25 @@ expect_eq "the about button shows the same box again" "$(wait_window "About Zant
 expect_eq "the about box in front" "$(in_front "$ABOUT" "$WID")" yes
 xdotool mousemove --window "$ABOUT" 200 150 click 1
 wait_gone "About Zanter" || fail "a click did not close the about box"
+
+# A result window left open behind the main window comes in front again,
+# active, when the next game ends. The computer wins each game: S in box 1,
+# its S in box 2, O in box 10, and it completes 1-10-19.
+computer_wins() {
+    click_at 443 118 # new game
+    click_at 27 26 1
+    sleep 1
+    click_at 27 64 3
+}
+computer_wins
+F3=$(wait_window Form3 5) || fail "no result window"
+xdotool windowactivate --sync "$WID"
+sleep 0.3
+expect_eq "the main window in front of the result" "$(in_front "$WID" "$F3")" yes
+computer_wins
+sleep 1
+expect_eq "the next game's result shows in the same window" "$(find_window Form3)" "$F3"
+expect_eq "the result in front again" "$(in_front "$F3" "$WID")" yes
+expect_eq "the result active" "$(xdotool getactivewindow)" "$F3"
+xdotool mousemove --window "$F3" 100 300 click 1
+wait_gone Form3 5 || fail "a click did not close the result window"
