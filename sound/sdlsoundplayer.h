@@ -3,12 +3,11 @@
 #include "sdllibraryfiles.h"
 #include "soundplayer.h"
 
-#include <condition_variable>
-#include <mutex>
-#include <optional>
+#include <chrono>
+#include <memory>
 #include <thread>
 
-struct SdlLibrary;
+struct SoundHandover;
 
 // The game's player over SDL2 audio. Every call into SDL happens on one
 // worker thread: opening the device can block for as long as the sound
@@ -18,23 +17,24 @@ struct SdlLibrary;
 class SdlSoundPlayer : public SoundPlayer {
 public:
     explicit SdlSoundPlayer(SdlLibraryFiles files = {});
+    // Stops the worker if nobody has, waiting a little; one still inside the
+    // audio library then is left to run on its own.
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
     void play(const QByteArray& waveImage) override;
 
+    // Asks the worker to end and waits for it, `patience` at most. True once
+    // it has ended (and is joined); false while a sound server that does not
+    // answer holds it inside the audio library. Such a worker touches
+    // nothing of the player's, but the library's own exit-time clean-up would
+    // run under its feet: a program that gets false should end without it.
+    // May be called again to wait longer.
+    bool stop(std::chrono::milliseconds patience);
+
 private:
-    void run();
-    bool waitForFirstSound();
-    void playSounds(const SdlLibrary& sdl);
-
-    const SdlLibraryFiles files_;
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    // The image still to start; a newer one replaces it unplayed.
-    std::optional<QByteArray> pending_;
-    bool stopping_ = false;
+    // Shared with the worker, which keeps it alive for as long as it runs.
+    std::shared_ptr<SoundHandover> handover_;
     std::thread worker_;
 };

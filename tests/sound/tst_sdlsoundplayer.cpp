@@ -6,16 +6,21 @@
 #include "sdlsoundplayer.h"
 #include "wavebuilder.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
 
 #include <SDL.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +42,31 @@ QString stderrOf(const std::function<void()>& act)
     return QString::fromLocal8Bit(captured.readAll());
 }
 
+// A socket that takes connections and never answers them, as a sound
+// server that has stopped does; -1 if it cannot be made.
+int silentListener(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray file = path.toLocal8Bit();
+    if (file.size() >= qsizetype(sizeof(address.sun_path)))
+        return -1;
+    std::memcpy(address.sun_path, file.constData(), size_t(file.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd >= 0 && (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+                    ::listen(fd, 8) != 0)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool connectionWaiting(int listener)
+{
+    pollfd ready{listener, POLLIN, 0};
+    return ::poll(&ready, 1, 0) == 1;
+}
+
 } // namespace
 
 class SdlPlayerWithoutServer : public QObject {
@@ -47,6 +77,7 @@ private slots:
     void failingDeviceWritesNothingToStderr();
     void burstOfSoundsThenDestructionIsSafe();
     void sdlLeavesTerminationSignalsToTheProgram();
+    void stopGivesUpOnAServerThatNeverAnswers();
     void withoutTheLibrariesNothingPlaysAndNothingIsSaid_data();
     void withoutTheLibrariesNothingPlaysAndNothingIsSaid();
 
@@ -137,6 +168,32 @@ void SdlPlayerWithoutServer::sdlLeavesTerminationSignalsToTheProgram()
     for (int i = 0; i < 2; ++i)
         ::sigaction(caught[i], &testHandlers[i], nullptr);
     QVERIFY(leftAlone);
+}
+
+void SdlPlayerWithoutServer::stopGivesUpOnAServerThatNeverAnswers()
+{
+    const QString path = noServer_.filePath("silent");
+    const int listener = silentListener(path);
+    QVERIFY(listener >= 0);
+    const QByteArray noServer = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + path.toLocal8Bit());
+    SdlSoundPlayer player;
+    player.play(loadCustomResource(u"SOUNDS", 2));
+    // The worker has connected and waits for an answer.
+    QTRY_VERIFY_WITH_TIMEOUT(connectionWaiting(listener), 10000);
+    QElapsedTimer waited;
+    waited.start();
+    const bool ended = player.stop(std::chrono::milliseconds(200));
+    const qint64 waitedMs = waited.elapsed();
+    // The connection breaks, the worker gives up on the server and ends; the
+    // environment it reads is changed only then.
+    ::close(listener);
+    const bool endedLater =
+        QTest::qWaitFor([&player] { return player.stop(std::chrono::milliseconds(100)); }, 10000);
+    qputenv("PULSE_SERVER", noServer);
+    QVERIFY(!ended);
+    QVERIFY2(waitedMs < 2000, qPrintable(QString::number(waitedMs)));
+    QVERIFY(endedLater);
 }
 
 void SdlPlayerWithoutServer::withoutTheLibrariesNothingPlaysAndNothingIsSaid_data()
