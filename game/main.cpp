@@ -8,14 +8,19 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
-int main(int argc, char* argv[])
+namespace {
+
+// How long the program's end waits for the sound worker, which is done at
+// once unless a sound server that does not answer holds it.
+constexpr std::chrono::milliseconds kSoundStopPatience(500);
+
+// The windows and the application, from start to the last window closed.
+int runGame(int argc, char* argv[])
 {
-    // First of all, before any other thread runs, and so destroyed last:
-    // the windows' moves play through it until they are gone.
-    SdlSoundPlayer soundPlayer;
-    Module1::setPlayer(&soundPlayer);
-
     // The game takes no command line: Qt sees only the program's name, so no
     // argument can move the window or restyle it. Both live as long as the app,
     // which keeps a reference to the count. (Started with an empty argument
@@ -33,4 +38,25 @@ int main(int argc, char* argv[])
                                           form1.screen()->availableGeometry()));
     form1.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // First of all, before any other thread runs, and so destroyed last:
+    // the windows' moves play through it until they are gone.
+    SdlSoundPlayer soundPlayer;
+    Module1::setPlayer(&soundPlayer);
+    const int status = runGame(argc, argv);
+    Module1::setPlayer(nullptr);
+    if (!soundPlayer.stop(kSoundStopPatience)) {
+        // The worker is held inside the audio library by a sound server that
+        // does not answer. A normal exit would run the libraries' and the
+        // program's static destructors while it may wake (libpulse's free
+        // lists it reads): end here, the streams flushed first.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

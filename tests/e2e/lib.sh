@@ -243,3 +243,13 @@ click_box() { # k [button]
 
 # The process id of the sound server that runs now.
 sound_server_pid() { cat "$SOUND_DIR/pulse/pid"; }
+
+# Stops the sound server where it stands, as a wedged one would. Its clients
+# keep their connections and wait for answers that never come. The cleanup
+# lets it go on first, or the ending signal would wait forever.
+freeze_sound_server() {
+    local pid
+    pid=$(sound_server_pid)
+    kill -STOP "$pid"
+    trap "kill -CONT $pid 2>/dev/null; e2e_cleanup" EXIT
+}

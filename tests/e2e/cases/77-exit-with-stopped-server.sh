@@ -1,0 +1,30 @@
+# A sound server that stops answering does not keep the game alive: after a
+# letter placed with the server up and one placed once it has stopped,
+# closing the main window ends the program, with exit status 0 and nothing
+# said.
+if [ "$(id -u)" -ne 0 ]; then
+    echo "skipped: PulseAudio runs without a login session only as root"
+    exit 0
+fi
+e2e_start_sound_server
+# openbox closes the window as a user would, with its Alt+F4.
+e2e_start openbox
+click_at 443 118 # new game
+click_box 1 1
+sleep 1 # the click plays
+freeze_sound_server
+click_box 2 3
+xdotool key alt+F4
+wait_gone Zanter 3 || fail "Alt+F4 did not close the main window"
+
+ended=no
+for ((i = 0; i < 30; i++)); do
+    [[ "$(ps -o stat= -p "$ZANTER_PID")" =~ ^[^Z] ]] || { ended=yes; break; }
+    sleep 0.1
+done
+expect_eq "the game has ended 3 s after its window was closed" "$ended" "yes"
+status=0
+wait "$ZANTER_PID" || status=$?
+expect_eq "the game's exit status" "$status" "0"
+expect_eq "the game said nothing of the stopped server" \
+    "$(grep -v '^QStandardPaths:' "$E2E_TMP/zanter.log" || true)" ""
