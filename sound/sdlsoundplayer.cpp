@@ -24,8 +24,10 @@ struct SoundHandover {
 
 namespace {
 
-// A player nobody stopped waits this long for its worker when it goes.
-constexpr std::chrono::seconds kDestructionPatience(2);
+// A player nobody stopped waits this long for its worker when it goes:
+// time for closing a device, which waits for the server's next request for
+// data (over a second from a null sink).
+constexpr std::chrono::seconds kDestructionPatience(5);
 
 // With no sound server and no card, libasound reports every failed attempt
 // on stderr; the game plays silently instead.

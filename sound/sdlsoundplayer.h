@@ -17,8 +17,8 @@ struct SoundHandover;
 class SdlSoundPlayer : public SoundPlayer {
 public:
     explicit SdlSoundPlayer(SdlLibraryFiles files = {});
-    // Stops the worker if nobody has, waiting a little; one still inside the
-    // audio library then is left to run on its own.
+    // Stops the worker if nobody has, waiting a few seconds at most; one
+    // still inside the audio library then is left to run on its own.
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
