@@ -12,7 +12,8 @@ BENCH_TMP=$(mktemp -d)
 BENCH_PIDS=()
 bench_cleanup() {
     local pid i
-    for pid in "${BENCH_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # SIGCONT too: a stopped server would hold its SIGTERM for ever.
+    for pid in "${BENCH_PIDS[@]}"; do kill "$pid" 2>/dev/null && kill -CONT "$pid" || true; done
     for pid in "${BENCH_PIDS[@]}"; do # until gone (or a zombie nobody reaps)
         for ((i = 0; i < 50; i++)); do
             [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" =~ ^[^Z] ]] || break
