@@ -10,6 +10,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core fontconfig # the windows' fonts
     fonts-urw-base35                              # the asset generator's lettering
     xvfb xdotool x11-utils imagemagick            # the end-to-end test and screenshots
+    libx11-dev                                    # its tool that closes a window as a window manager would
     openbox                                       # the end-to-end test under a window manager
     pulseaudio pulseaudio-utils                   # the sound test
 )

@@ -1,6 +1,7 @@
 // Asks a window to close the way a window manager's close button does, with
 // a WM_DELETE_WINDOW message, where no window manager runs (Xvfb).
-// Usage: sound_close_window WINDOW_ID
+// Used by the end-to-end test and the exit benchmarks.
+// Usage: close_window WINDOW_ID
 #include <X11/Xlib.h>
 
 #include <cstdio>

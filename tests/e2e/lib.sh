@@ -131,7 +131,10 @@ in_front() { above "$1" "$2" && echo yes || echo no; }
 # without a window manager the WM_DELETE_WINDOW message that one would send.
 close_main_window() {
     if [ "${E2E_WM:-}" == openbox ]; then
-        xdotool windowactivate --sync "$WID" key alt+F4
+        # Real key presses, which openbox sees: a key sent to a window would
+        # reach the game alone.
+        xdotool windowactivate --sync "$WID"
+        xdotool key alt+F4
     else
         c++ -O2 -o "$E2E_TMP/close_window" "$E2E_DIR/close_window.cpp" -lX11 ||
             fail "could not build close_window"

@@ -24,7 +24,7 @@ bench_cleanup() {
 }
 trap bench_cleanup EXIT
 
-c++ -O2 -o "$BENCH_TMP/close_window" tools/bench/sound_close_window.cpp -lX11
+c++ -O2 -o "$BENCH_TMP/close_window" tests/e2e/close_window.cpp -lX11
 
 # PulseAudio with a null sink; PULSE_SERVER points the game at it.
 XDG_RUNTIME_DIR=$BENCH_TMP HOME=$BENCH_TMP pulseaudio --daemonize=yes --exit-idle-time=-1 \

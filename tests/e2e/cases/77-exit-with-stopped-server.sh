@@ -14,17 +14,8 @@ click_box 1 1
 sleep 1 # the click plays
 freeze_sound_server
 click_box 2 3
-xdotool key alt+F4
-wait_gone Zanter 3 || fail "Alt+F4 did not close the main window"
-
-ended=no
-for ((i = 0; i < 30; i++)); do
-    [[ "$(ps -o stat= -p "$ZANTER_PID")" =~ ^[^Z] ]] || { ended=yes; break; }
-    sleep 0.1
-done
-expect_eq "the game has ended 3 s after its window was closed" "$ended" "yes"
-status=0
-wait "$ZANTER_PID" || status=$?
-expect_eq "the game's exit status" "$status" "0"
+close_main_window
+await_game_end 3
+expect_eq "the game has ended with status 0 within 3 s of the close" "$GAME_END" 0
 expect_eq "the game said nothing of the stopped server" \
     "$(grep -v '^QStandardPaths:' "$E2E_TMP/zanter.log" || true)" ""
