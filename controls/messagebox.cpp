@@ -5,7 +5,6 @@ QMessageBox* messagebox::make(QWidget& owner, QMessageBox::Icon icon, const QStr
 {
     auto* box = new QMessageBox(icon, title, text, buttons, &owner);
     box->setTextFormat(Qt::PlainText);
-    box->setWindowModality(Qt::WindowModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Without a window manager nothing else hands the focus back: the keys
     // would go to the desktop until the player clicks the window.

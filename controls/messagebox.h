@@ -5,7 +5,8 @@
 namespace messagebox {
 
 // A message box that holds up `owner` alone and waits for nothing: show it
-// with open() and act on its answer in a handler of `finished`, so no event
+// with open(), which makes it window-modal, and act on its answer in a
+// handler of `finished`, so no event
 // loop of its own runs while the rest of the program goes on. It is owner's
 // child and deletes itself once answered, so an owner that closes first
 // takes it along. Its text is plain; once answered, `owner` is active again

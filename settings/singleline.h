@@ -8,10 +8,10 @@ namespace singleline {
 
 // `text` after an edit that ends at `cursor`, made one line without control
 // characters. Of the inserted text only what comes before its first line
-// break (\n, \r\n, \r, vertical tab, form feed, next line, or a Unicode line
-// or paragraph separator) stays, and
-// the text after the cursor stays as it was. A tab becomes a blank; every
-// other control character is left out. `cursor` moves with the text it was at.
+// break (\n, \r\n, \r, vertical tab, form feed, next line, or a Unicode
+// line or paragraph separator) stays, and the text after the cursor stays as
+// it was. A tab becomes a blank; every other control character is left out.
+// `cursor` moves with the text it was at.
 QString clean(const QString& text, int& cursor);
 
 } // namespace singleline

@@ -168,6 +168,10 @@ open_settings() {
     DLG=$(wait_window Options) || fail "the Options dialog did not open"
 }
 dialog_click() { xdotool mousemove --window "$DLG" "$1" "$2" click 1; sleep 0.2; }
+type_target() { # text
+    dialog_click 228 102 # the target box
+    xdotool key ctrl+a type "$1"
+}
 
 # The title of the Options dialog's refusal, as a regular expression.
 REFUSAL="Where's your brain \\?\\?"

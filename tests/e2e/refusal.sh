@@ -18,8 +18,7 @@ wait_gone Options || fail "the corrected target was not confirmed with Alt+O"
 echo "ok - after the refusal the dialog takes the keys: a corrected target is confirmed"
 
 refuse_target() {
-    dialog_click 228 102 # the target box
-    xdotool key ctrl+a type 0
+    type_target 0
     dialog_click 308 212 # "&Okey"
     REF=$(wait_window "$REFUSAL") || fail "no refusal for target 0"
 }

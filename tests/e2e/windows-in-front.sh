@@ -23,8 +23,7 @@ result_shows_over() { # box description
 open_settings
 dialog_click 230 78  # "Vs Computer"
 dialog_click 255 104 # untick "Until All box filled"
-dialog_click 228 102 # the target box
-xdotool key ctrl+a type 1
+type_target 1
 dialog_click 308 212 # "&Okey"
 wait_gone Options || fail "the dialog stayed open"
 
@@ -52,8 +51,7 @@ expect_eq "the new game starts at once: box 1 is empty" "$(pixel "$(shot "$WID" 
 click_at 27 26 1
 sleep 1
 open_settings
-dialog_click 228 102 # the target box
-xdotool key ctrl+a type 0
+type_target 0
 xdotool mousemove --window "$WID" 27 64 click 3
 # A window manager raises the main window on the click, over the dialog.
 [ "${E2E_WM:-}" == openbox ] && xdotool windowactivate --sync "$DLG"

@@ -8,7 +8,6 @@
 #include "settingshelpers.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QMessageBox>
 #include <QTest>
 
@@ -266,9 +265,7 @@ private slots:
         Form2* dialog = nullptr;
         if (fromSettings) {
             dialog = openSettings(p);
-            dialog->Check2()->setCheckState(Qt::Unchecked);
-            dialog->Text2()->setText(QStringLiteral("0"));
-            clickOk(dialog);
+            refuseATarget(dialog);
             seen = endTheGameWhileABoxIsOpen(p, QMessageBox::Ok);
         } else {
             p.tombol_Click(0);

@@ -36,8 +36,7 @@ expect_eq "the computer repeats the S" "$(pixel "$answer" $BOX31)" "$(pixel "$an
 # A target below 1 is refused; the dialog stays open until it is corrected.
 open_settings
 dialog_click 255 104 # untick "Until All box filled"
-dialog_click 228 102 # the target box
-xdotool key ctrl+a type 0
+type_target 0
 dialog_click 308 212
 wait_window "$REFUSAL" >/dev/null || fail "no message box for target 0"
 echo "ok - target 0 refused with the message box"
@@ -45,8 +44,7 @@ xdotool key Return
 wait_gone "$REFUSAL" || fail "Enter did not dismiss the message box"
 expect_ne "the dialog stays open" "$(find_window Options)" ""
 
-dialog_click 228 102
-xdotool key ctrl+a type 5
+type_target 5
 dialog_click 308 212
 wait_gone Options || fail "target 5 was not accepted"
 expect_eq "no message box for target 5" "$(find_window "$REFUSAL")" ""
