@@ -10,11 +10,10 @@ void windowfront::bringToFront(QWidget& window)
     window.activateWindow();
     // A box that holds the window up must stay in front of it: a window
     // manager keeps it there, but a bare display would bury it under the
-    // window it blocks, which then ignores every click.
+    // window it blocks, which then ignores every click. The box takes the
+    // keyboard from the window's activation.
     for (QDialog* box : window.findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
-        if (box->isVisible()) {
+        if (box->isVisible())
             box->raise();
-            box->activateWindow();
-        }
     }
 }

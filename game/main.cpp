@@ -14,8 +14,12 @@
 
 namespace {
 
-// How long the program's end waits for the sound worker, which is done at
-// once unless a sound server that does not answer holds it.
+// How long the program's end waits for the sound worker. Once the device has
+// been let go, a second and a half after the last sound has played, the
+// worker is done at once. Until then it has the device to close, which waits
+// for the sound server's next request for data: on a healthy server that can
+// take longer than this, and a server that does not answer holds it for
+// good. Either way the program ends without waiting longer.
 constexpr std::chrono::milliseconds kSoundStopPatience(500);
 
 // The windows and the application, from start to the last window closed.
@@ -51,10 +55,10 @@ int main(int argc, char* argv[])
     const int status = runGame(argc, argv);
     Module1::setPlayer(nullptr);
     if (!soundPlayer.stop(kSoundStopPatience)) {
-        // The worker is held inside the audio library by a sound server that
-        // does not answer. A normal exit would run the libraries' and the
-        // program's static destructors while it may wake (libpulse's free
-        // lists it reads): end here, the streams flushed first.
+        // The worker is still inside the audio library, closing its device.
+        // A normal exit would run the libraries' and the program's static
+        // destructors while it may wake (libpulse's free lists it reads):
+        // end here, the streams flushed first.
         std::fflush(nullptr);
         std::_Exit(status);
     }

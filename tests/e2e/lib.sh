@@ -129,17 +129,44 @@ in_front() { above "$1" "$2" && echo yes || echo no; }
 
 # Closes the main window as its close button does: openbox's Alt+F4, or
 # without a window manager the WM_DELETE_WINDOW message that one would send.
+# Back once the window has gone.
 close_main_window() {
     if [ "${E2E_WM:-}" == openbox ]; then
         # Real key presses, which openbox sees: a key sent to a window would
-        # reach the game alone.
-        xdotool windowactivate --sync "$WID"
-        xdotool key alt+F4
+        # reach the game alone. openbox can miss them just after a click, so
+        # they are pressed again while the window stays.
+        local try
+        for ((try = 0; try < 5; try++)); do
+            timeout 5 xdotool windowactivate --sync "$WID" 2>/dev/null || break
+            xdotool key alt+F4
+            wait_unmapped "$WID" 3 && return 0
+        done
     else
         c++ -O2 -o "$E2E_TMP/close_window" "$E2E_DIR/close_window.cpp" -lX11 ||
             fail "could not build close_window"
         "$E2E_TMP/close_window" "$WID"
     fi
+    wait_unmapped "$WID" 5 || fail "the main window did not close"
+}
+
+# Until the window is no longer on the screen, unmapped or destroyed.
+wait_unmapped() { # window seconds
+    local i
+    for ((i = 0; i < $2 * 10; i++)); do
+        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Until the window has the keyboard focus; five seconds at most.
+wait_focus() { # window
+    local i
+    for ((i = 0; i < 50; i++)); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Sets GAME_END to the game's exit status once it has ended, or to

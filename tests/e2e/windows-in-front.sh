@@ -1,7 +1,8 @@
 # Steps shared by the cases that run them without a window manager and under
 # openbox: a game that ends while the new-game question or the Options
 # dialog's refusal is open shows its result in front, where a click closes
-# it, and the message box still answers; under a window manager, a minimised
+# it, and the message box still answers; a click on the main window leaves
+# the keys with the question; under a window manager, a minimised
 # Options dialog or about box comes back on its button. The case has started
 # the game.
 
@@ -46,6 +47,20 @@ expect_ne "No keeps the final board: the computer's S in box 19" "$(pixel "$boar
 click_at 443 118
 if wait_window "$QUESTION" 1 >/dev/null; then fail "a new game after the end asked first"; fi
 expect_eq "the new game starts at once: box 1 is empty" "$(pixel "$(shot "$WID" new-game)" 27 26)" "FFFFFF"
+
+# The keys stay with the question when the main window is clicked: Enter
+# gives its Yes, and a new game starts.
+click_at 27 26 1
+sleep 1 # the computer answers
+expect_ne "box 1 holds an S" "$(pixel "$(shot "$WID" s-in-box-1)" 27 26)" "FFFFFF"
+click_at 443 118
+ASK=$(wait_window "$QUESTION") || fail "no question during the game"
+click_at 5 385 # the main window's bottom-left corner, beside the question
+sleep 0.3
+wait_focus "$ASK" || fail "the keyboard went to the main window the question holds up"
+xdotool key Return
+wait_gone "$QUESTION" || fail "Enter after a click on the main window did not answer the question"
+expect_eq "Enter gives Yes: box 1 is empty again" "$(pixel "$(shot "$WID" yes)" 27 26)" "FFFFFF"
 
 # The same end while the Options dialog refuses target 0.
 click_at 27 26 1
