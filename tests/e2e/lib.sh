@@ -92,14 +92,19 @@ wait_window() { # title [seconds]
     return 1
 }
 
-wait_gone() { # title [seconds]
+# Until the command succeeds, tried every tenth of a second; status 1 once
+# `seconds` have passed.
+within() { # seconds command...
     local i
-    for ((i = 0; i < ${2:-5} * 10; i++)); do
-        [ -z "$(find_window "$1")" ] && return 0
+    for ((i = 0; i < $1 * 10; i++)); do
+        "${@:2}" && return 0
         sleep 0.1
     done
     return 1
 }
+
+no_window() { [ -z "$(find_window "$1")" ]; }
+wait_gone() { within "${2:-5}" no_window "$1"; } # title [seconds]
 
 # A window's place on the screen and inner size, "X Y WIDTH HEIGHT".
 window_geometry() {
@@ -150,24 +155,12 @@ close_main_window() {
 }
 
 # Until the window is no longer on the screen, unmapped or destroyed.
-wait_unmapped() { # window seconds
-    local i
-    for ((i = 0; i < $2 * 10; i++)); do
-        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
-        sleep 0.1
-    done
-    return 1
-}
+unmapped() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+wait_unmapped() { within "$2" unmapped "$1"; } # window seconds
 
 # Until the window has the keyboard focus; five seconds at most.
-wait_focus() { # window
-    local i
-    for ((i = 0; i < 50; i++)); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]; }
+wait_focus() { within 5 has_focus "$1"; } # window
 
 # Sets GAME_END to the game's exit status once it has ended, or to
 # "running" after `seconds`. (Not in a subshell: only this shell can reap
